@@ -1,0 +1,153 @@
+#include "lists/SettingsFile.h"
+#include "shell/AppPaths.h"
+#include "shell/CommandLineOptions.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+// The command line, the program directory, and the real program started and
+// ended by a signal.
+class ProgramStartTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parsesOptions_data();
+    void parsesOptions();
+    void programDirectory();
+    void versionAndHelpNeedNoDisplay();
+    void terminationSignalEndsLikeExit_data();
+    void terminationSignalEndsLikeExit();
+
+private:
+    static QString program() { return qEnvironmentVariable("TOLVARIS_BIN_DIR") + "/tolvaris"; }
+};
+
+void ProgramStartTest::parsesOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("settingsDirectory");
+    QTest::addColumn<bool>("version");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("error");
+
+    QTest::newRow("nothing") << QStringList{"tolvaris"} << "" << "" << false << false << false;
+    QTest::newRow("settings dir") << QStringList{"tolvaris", "--settings-dir", "/a"} << ""
+                                  << "/a" << false << false << false;
+    QTest::newRow("settings dir with equals")
+        << QStringList{"tolvaris", "--settings-dir=/b"} << "/h" << "/b" << false << false << false;
+    QTest::newRow("environment") << QStringList{"tolvaris"} << "/h" << "/h" << false << false
+                                 << false;
+    QTest::newRow("version") << QStringList{"tolvaris", "--version"} << "" << "" << true << false
+                             << false;
+    QTest::newRow("help") << QStringList{"tolvaris", "-h"} << "" << "" << false << true << false;
+    QTest::newRow("unknown option") << QStringList{"tolvaris", "--nope"} << "" << "" << false
+                                    << false << true;
+    QTest::newRow("missing value") << QStringList{"tolvaris", "--settings-dir"} << "" << ""
+                                   << false << false << true;
+    QTest::newRow("stray argument") << QStringList{"tolvaris", "x"} << "" << "" << false << false
+                                    << true;
+}
+
+void ProgramStartTest::parsesOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, home);
+    QFETCH(QString, settingsDirectory);
+    QFETCH(bool, version);
+    QFETCH(bool, help);
+    QFETCH(bool, error);
+
+    const CommandLineOptions options = CommandLineOptions::parse(arguments, home);
+    QCOMPARE(!options.error.isEmpty(), error);
+    if (error)
+        return;
+    QCOMPARE(options.settingsDirectory, settingsDirectory);
+    QCOMPARE(options.showVersion, version);
+    QCOMPARE(options.showHelp, help);
+}
+
+void ProgramStartTest::programDirectory()
+{
+    QTemporaryDir dir;
+    const QString wanted = dir.filePath("a/b");
+    QCOMPARE(AppPaths::programDirectory(wanted, "/usr/bin"), wanted + u'/');
+    QVERIFY(QFileInfo(wanted).isDir());
+    QCOMPARE(AppPaths::programDirectory(QString(), dir.path()), dir.path() + u'/');
+
+    // An executable folder that cannot be written to: the user's config folder.
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
+    QCOMPARE(AppPaths::programDirectory(QString(), dir.filePath("missing")),
+             dir.filePath("config/tolvaris/"));
+    qunsetenv("XDG_CONFIG_HOME");
+
+    QFile plain(dir.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    QCOMPARE(AppPaths::programDirectory(dir.filePath("plain/x"), QString()), QString());
+}
+
+void ProgramStartTest::versionAndHelpNeedNoDisplay()
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    process.setProcessEnvironment(environment);
+    process.start(program(), {"--version"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("Tolvaris 2.0 Quarndell\n"));
+
+    process.start(program(), {"--help"});
+    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(process.readAllStandardOutput().contains("--settings-dir DIR"));
+
+    process.start(program(), {"--bogus"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 2);
+}
+
+void ProgramStartTest::terminationSignalEndsLikeExit_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("throughEnvironment");
+    QTest::newRow("SIGTERM, --settings-dir") << int(SIGTERM) << false;
+    QTest::newRow("SIGINT, TOLVARIS_HOME") << int(SIGINT) << true;
+}
+
+void ProgramStartTest::terminationSignalEndsLikeExit()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, throughEnvironment);
+
+    QTemporaryDir dir;
+    SharedSettingsFile(dir.path() + u'/').writeBool("Profiles", "DoNotShow", true);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (throughEnvironment)
+        environment.insert(AppPaths::HomeVariable, dir.path());
+    process.setProcessEnvironment(environment);
+    process.start(program(), throughEnvironment ? QStringList{}
+                                                : QStringList{"--settings-dir", dir.path()});
+    QVERIFY(process.waitForStarted());
+    // The trace file appears while the window is made; the signal is read by the
+    // event loop, so it is handled after the window has been shown.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("trace.txt")), 20000);
+    ::kill(pid_t(process.processId()), signalNumber);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+
+    const SettingsFile settings(dir.filePath("Default.ini"));
+    QCOMPARE(settings.readString("Quodlin", "Maximized", ""), QStringLiteral("1"));
+    QCOMPARE(settings.readString("Font12", "Name", ""), QStringLiteral("Courier New"));
+    QVERIFY(QFile::exists(dir.filePath("Commands.txt")));
+}
+
+QTEST_GUILESS_MAIN(ProgramStartTest)
+#include "ProgramStartTest.moc"
