@@ -1,6 +1,7 @@
 #include "chat/ChatForms.h"
 
 #include "settings/SettingsFile.h"
+#include "settings/StoredBounds.h"
 
 #include <array>
 
@@ -59,8 +60,12 @@ std::optional<Form> parseValue(const QString& value)
         if (!ok)
             return std::nullopt;
     }
-    return Form{fields.at(0).trimmed(), ChatFilter::fromText(fields.at(1)),
-                QRect(bounds[0], bounds[1], bounds[2], bounds[3])};
+    // An empty size means "not placed yet"; any other is bounded here, since a QRect
+    // of far edges cannot even hold its own width.
+    const QRect stored = bounds[2] > 0 && bounds[3] > 0
+                             ? StoredBounds::fit(bounds[0], bounds[1], bounds[2], bounds[3], {})
+                             : QRect();
+    return Form{fields.at(0).trimmed(), ChatFilter::fromText(fields.at(1)), stored};
 }
 
 QList<Form> load(const SettingsFile& file)

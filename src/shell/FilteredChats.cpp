@@ -5,6 +5,7 @@
 #include "chat/ui/TfrmCreateChat.h"
 #include "settings/SettingsWriteError.h"
 #include "shell/ApplicationTitle.h"
+#include "widgets/ScreenAreas.h"
 
 #include <QMessageBox>
 
@@ -47,7 +48,8 @@ TfrmChat* FilteredChats::open(const ChatForms::Form& form)
     m_initialise(*window);
     window->setBaseCaption(form.caption);
     if (form.bounds.isValid())
-        window->setGeometry(form.bounds);
+        ScreenAreas::placeStored(*window, form.bounds.x(), form.bounds.y(), form.bounds.width(),
+                                 form.bounds.height());
     m_windows.append(window);
     m_router.addFiltered(window);
     connect(window, &QObject::destroyed, this, [this, window] {

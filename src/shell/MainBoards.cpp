@@ -21,6 +21,7 @@
 #include "shell/MainChat.h"
 #include "shell/MainSounds.h"
 #include "shell/TfrmMainChess.h"
+#include "widgets/ScreenAreas.h"
 
 #include <QAction>
 #include <QEvent>
@@ -288,8 +289,8 @@ void MainBoards::showSeparate(TfrmBoard* board, int slot)
     if (board->isVisible())
         return;
     const MainSettings::Bounds& bounds = m_window.m_record.separateBoards[slot];
-    board->setGeometry(bounds.left, bounds.top, bounds.right - bounds.left,
-                       bounds.bottom - bounds.top);
+    ScreenAreas::placeStored(*board, bounds.left, bounds.top, qint64(bounds.right) - bounds.left,
+                             qint64(bounds.bottom) - bounds.top);
     board->show();
 }
 

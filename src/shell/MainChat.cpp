@@ -11,6 +11,7 @@
 #include "shell/MainSession.h"
 #include "shell/MouseActionsController.h"
 #include "shell/TfrmMainChess.h"
+#include "widgets/ScreenAreas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -250,8 +251,9 @@ std::array<MainSettings::Bounds, 2> MainChat::viewBounds() const
 void MainChat::placeMainChat(const MainSettings::Bounds& bounds)
 {
     if (bounds.right > bounds.left && bounds.bottom > bounds.top)
-        m_frmChat->setGeometry(bounds.left, bounds.top, bounds.right - bounds.left,
-                               bounds.bottom - bounds.top);
+        ScreenAreas::placeStored(*m_frmChat, bounds.left, bounds.top,
+                                 qint64(bounds.right) - bounds.left,
+                                 qint64(bounds.bottom) - bounds.top);
 }
 
 void MainChat::loadAliases(const SettingsFile& shared)

@@ -17,6 +17,7 @@
 #include "session/ui/CommandInput.h"
 #include "shell/ApplicationTitle.h"
 #include "shell/MainLists.h"
+#include "widgets/ScreenAreas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,7 +84,8 @@ void TfrmMainChess::applySettings()
 
     setWindowState(m_record.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
     if (!m_record.maximized)
-        setGeometry(m_record.left, m_record.top, m_record.width, m_record.height);
+        ScreenAreas::placeStored(*this, m_record.left, m_record.top, m_record.width,
+                                 m_record.height);
 }
 
 int TfrmMainChess::silenceSet() const

@@ -49,13 +49,17 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // Until the window is set up (the profile dialog) a signal just cancels.
+    // Until the window is set up (the profile dialog, a box about the profile list) a
+    // signal just cancels. The signal is read by whichever dialog's loop runs, and exit()
+    // leaves that loop; the set-up that follows must not go on to the main window.
     TerminationSignals signals;
-    // exit() also leaves the dialog's own event loop, which then counts as cancelled.
-    QObject::connect(&signals, &TerminationSignals::terminationRequested, &app,
-                     [] { QCoreApplication::exit(0); });
+    bool terminated = false;
+    QObject::connect(&signals, &TerminationSignals::terminationRequested, &app, [&terminated] {
+        terminated = true;
+        QCoreApplication::exit(0);
+    });
     TfrmMainChess window(programDirectory, options.profile);
-    if (!window.isSetUp())
+    if (!window.isSetUp() || terminated)
         return 0;
     QObject::disconnect(&signals, nullptr, &app, nullptr);
     QObject::connect(&signals, &TerminationSignals::terminationRequested, &window,

@@ -1,4 +1,5 @@
 #include "chat/ui/TerminalMenu.h"
+#include "chat/ui/TfrmChat.h"
 #include "chat/ui/TerminalView.h"
 #include "session/ui/CommandInput.h"
 #include "settings/SettingsFile.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -55,6 +57,8 @@ private Q_SLOTS:
     void paneMenuOptionsOpensThePanesSettings_data();
     void paneMenuOptionsOpensThePanesSettings();
     void storedSettingsAreApplied();
+    void storedBoundsFitTheScreen_data();
+    void storedBoundsFitTheScreen();
     void aboutAndFeaturesWindows();
     void helpPanelShowsTheLongHint();
 
@@ -484,6 +488,61 @@ void MainWindowTest::storedSettingsAreApplied()
     QCOMPARE(settings().readString("Quodlin", "Open", ""), QStringLiteral("1"));
     QCOMPARE(settings().readString("Font0", "Size", ""), QStringLiteral("11"));
     QCOMPARE(settings().readString("Quodlin", "BackColor", ""), QStringLiteral("16777215"));
+}
+
+void MainWindowTest::storedBoundsFitTheScreen_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("size");
+
+    QTest::newRow("far beyond every screen") << "100000" << "100000" << "100000";
+    QTest::newRow("the far ends of 32 bits") << "-2147483648" << "-2147483648" << "2147483647";
+    QTest::newRow("negative sizes") << "50" << "50" << "-300";
+}
+
+// Window bounds from a damaged or hand-made settings file: the main window and the chat
+// window come up on the screen, no larger than it, and only those bounds are stored.
+void MainWindowTest::storedBoundsFitTheScreen()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    QFETCH(QString, size);
+    skipProfileDialog();
+    SettingsFile file = settings();
+    file.writeBool("Quodlin", "Maximized", false);
+    file.writeString("Quodlin", "Left", left);
+    file.writeString("Quodlin", "Top", top);
+    file.writeString("Quodlin", "Width", size);
+    file.writeString("Quodlin", "Height", size);
+    for (const QString chat : {QStringLiteral("Chat1"), QStringLiteral("Chat2")}) {
+        file.writeString("Quodlin", chat + "Left", left);
+        file.writeString("Quodlin", chat + "Top", top);
+        file.writeString("Quodlin", chat + "Right", "2147483647");
+        file.writeString("Quodlin", chat + "Bottom", "2147483647");
+    }
+    auto window = startWindow();
+    QVERIFY(window);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // The bounds are the client area's; the frame around it may push it by its width.
+    const auto onScreen = [&screen](const QWidget& shown) {
+        return screen.intersects(shown.geometry()) && shown.width() <= screen.width()
+               && shown.height() <= screen.height();
+    };
+    QVERIFY2(onScreen(*window), "the main window is off the screen");
+    TfrmChat* chat = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* candidate = qobject_cast<TfrmChat*>(widget); candidate && !chat)
+            chat = candidate;
+    }
+    QVERIFY(chat);
+    QVERIFY2(onScreen(*chat), "the chat window is off the screen");
+
+    window->exitProgram();
+    QVERIFY(settings().readString("Quodlin", "Width", "").toInt() <= screen.width());
+    QVERIFY(settings().readString("Quodlin", "Height", "").toInt() <= screen.height());
+    QVERIFY(settings().readString("Quodlin", "Width", "").toInt() > 0);
 }
 
 void MainWindowTest::aboutAndFeaturesWindows()

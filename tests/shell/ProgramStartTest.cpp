@@ -32,6 +32,7 @@ private Q_SLOTS:
     void terminationSignalEndsLikeExit();
     void terminationSignalEndsWhilePasswordBoxIsOpen();
     void refusedWriteAtSignalExitGoesToStandardError();
+    void terminationSignalEndsWhileStartUpBoxIsOpen();
 
 private:
     static QString program() { return qEnvironmentVariable("TOLVARIS_BIN_DIR") + "/tolvaris"; }
@@ -246,6 +247,60 @@ void ProgramStartTest::refusedWriteAtSignalExitGoesToStandardError()
     QVERIFY2(process.readAllStandardError().contains(
                  "Unable to write to " + dir.filePath("Default.ini").toLocal8Bit()),
              "the refused write was not reported on standard error");
+}
+
+namespace {
+
+// CPU time used so far by a process, in clock ticks (utime + stime of /proc/PID/stat).
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
+}
+
+// A start-up box waits for the user without using the processor: the process is idle
+// when its CPU time stands still for a while.
+bool waitUntilIdle(qint64 pid, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    qint64 last = cpuTicks(pid);
+    int stillRounds = 0;
+    while (waited.elapsed() < timeoutMs) {
+        QTest::qWait(100);
+        const qint64 now = cpuTicks(pid);
+        stillRounds = (now == last && now >= 0) ? stillRounds + 1 : 0;
+        last = now;
+        if (stillRounds >= 10)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The profile list cannot be written (a folder stands where "Tolvaris.ini" belongs), so
+// a box says so before the main window exists. A logout then ends the program there:
+// it does not go on to the main window.
+void ProgramStartTest::terminationSignalEndsWhileStartUpBoxIsOpen()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("Tolvaris.ini"));
+    QProcess process;
+    process.start(program(), {"--settings-dir", dir.path(), "--profile", "Default"});
+    QVERIFY(process.waitForStarted());
+    QVERIFY2(waitUntilIdle(process.processId(), 30000), "the start-up box never waited");
+    QVERIFY(process.state() == QProcess::Running);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY2(process.waitForFinished(5000), "the program went on after the signal");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(!QFile::exists(dir.filePath("trace.txt")), "the main window was made");
 }
 
 QTEST_GUILESS_MAIN(ProgramStartTest)
