@@ -56,15 +56,13 @@ bool LineDispatcher::dispatch(LineAssembler& assembler, Pass pass)
 }
 
 // "capt%%" followed by the capture number; the server echoes it back as an
-// unknown command ("capt%%2: Command not found.").
+// unknown command ("capt%%2: Command not found."), at the start of its line. Elsewhere
+// in a line (another user's tell, shout or kibitz) it is only text.
 bool LineDispatcher::captureMarker(QByteArrayView line)
 {
-    if (!line.contains('%')) // a quick no for nearly every line
+    if (line.size() <= CaptureMarker.size() || !line.startsWith(CaptureMarker))
         return false;
-    const qsizetype at = ServerText::find(line, CaptureMarker);
-    if (at < 0 || line.size() - at < 7)
-        return false;
-    qsizetype digit = at + CaptureMarker.size();
+    qsizetype digit = CaptureMarker.size();
     if (!isDigit(line[digit]))
         return true;
     int n = line[digit] - '0';

@@ -8,6 +8,8 @@ void ListCapture::clear()
 {
     m_running = false;
     m_collecting = false;
+    m_takenLines = 0;
+    m_takenBytes = 0;
     m_lines.clear();
 }
 
@@ -21,6 +23,13 @@ void ListCapture::marker(int n)
         m_pane.stopRefreshCountdown();
         return;
     }
+    finish(false);
+}
+
+void ListCapture::finish(bool cut)
+{
+    if (cut && m_collecting)
+        m_lines.append(CutLine.toByteArray());
     if (m_running && !m_pane.paneShows(m_lines)) {
         const int tab = m_pane.selectedListTab();
         if (tab == SeekListTab && m_pane.seekGraphView())
@@ -32,8 +41,15 @@ void ListCapture::marker(int n)
     m_pane.armRefreshCountdown();
 }
 
-void ListCapture::take(QByteArray line)
+bool ListCapture::take(QByteArray line)
 {
+    if (m_takenLines + 1 > MaxLines || m_takenBytes + line.size() > MaxBytes) {
+        finish(true);
+        return false;
+    }
+    ++m_takenLines;
+    m_takenBytes += line.size();
     if (m_collecting)
         m_lines.append(std::move(line));
+    return true;
 }

@@ -106,8 +106,7 @@ void SessionPipeline::lineFinished()
 
     ListCapture& capture = m_dispatcher.capture();
     const TextKind kind = m_assembler.kind();
-    if (capture.isRunning() && kind == TextKind::Normal) {
-        capture.take(line.toByteArray());
+    if (capture.isRunning() && kind == TextKind::Normal && capture.take(line.toByteArray())) {
         Q_EMIT lineCaptured(QByteArray::fromRawData(line.data(), line.size()));
         return;
     }

@@ -1,3 +1,4 @@
+#include "session/ListCapture.h"
 #include "session/TParsing.h"
 #include "support/PipelineHarness.h"
 #include "support/ReplayEvents.h"
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void actions();
     void listCapture_data();
     void listCapture();
+    void unendedCaptureStopsAtItsLimit_data();
+    void unendedCaptureStopsAtItsLimit();
 };
 
 void LineDispatcherTest::classify_data()
@@ -183,10 +186,16 @@ void LineDispatcherTest::listCapture_data()
     QTest::newRow("another tab's capture is taken but not collected")
         << 3 << QByteArrayList{start + "\n\rrow\n\r" + end + "\n\rafter\n\r"}
         << QByteArrayList{suppressed(start), captured("row"), suppressed(end), line("after")};
-    QTest::newRow("a marker inside a tell is a marker")
-        << 2 << QByteArrayList{"bob tells you: capt%%2\n\rrow\n\r" + end + "\n\r"}
-        << QByteArrayList{suppressed("bob tells you: capt%%2"), captured("row"), capture(2, {"row"}),
-                          suppressed(end)};
+    const QByteArray markerTell = "bob tells you: capt%%2";
+    QTest::newRow("a marker inside another user's tell is only text")
+        << 2 << QByteArrayList{markerTell + "\n\rrow\n\r"}
+        << QByteArrayList{fanOut(markerTell, 2, "BOB", "TELLS", true), sound("Tells"),
+                          line(markerTell, 2, "BOB"), line("row")};
+    QTest::newRow("a marker inside a shout is only text")
+        << 2 << QByteArrayList{"bob shouts: capt%%2\n\rrow\n\r"}
+        << QByteArrayList{direct("bob shouts: capt%%2", 3, "BOB", "SHOUTS:"),
+                          fanOut("bob shouts: capt%%2", 3, "BOB", "SHOUTS:", false),
+                          line("bob shouts: capt%%2", 3, "BOB"), line("row")};
     QTest::newRow("marker without a digit is suppressed and ignored")
         << 2 << QByteArrayList{"capt%%x: Command not found.\n\rrow\n\r"}
         << QByteArrayList{suppressed("capt%%x: Command not found."), line("row")};
@@ -206,6 +215,42 @@ void LineDispatcherTest::listCapture()
     PipelineHarness harness(LoginState::Ready, tab);
     harness.feed(chunks);
     QCOMPARE(harness.allEvents(), events);
+}
+
+void LineDispatcherTest::unendedCaptureStopsAtItsLimit_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("rowBytes");
+    QTest::addColumn<int>("keptRows");
+
+    const int manyLines = int(ListCapture::MaxLines);
+    QTest::newRow("many short lines, the pane's tab") << 2 << 10 << manyLines;
+    QTest::newRow("many short lines, another tab") << 3 << 10 << manyLines;
+    QTest::newRow("a few long lines") << 2 << 10000 << int(ListCapture::MaxBytes / 10000);
+}
+
+// A server that never sends the end marker: the capture ends at its limit with what it
+// has and a line saying so, and the lines after it reach the terminal again.
+void LineDispatcherTest::unendedCaptureStopsAtItsLimit()
+{
+    QFETCH(int, tab);
+    QFETCH(int, rowBytes);
+    QFETCH(int, keptRows);
+    PipelineHarness harness(LoginState::Ready, tab);
+    const QByteArray start = "capt%%2: Command not found.";
+    harness.feed(start + "\n\r");
+    const QByteArray row(rowBytes, 'r');
+    for (int i = 0; i <= keptRows; ++i)
+        harness.feed(row + "\n\r");
+    harness.feed("after\n\r");
+
+    QByteArrayList expected{suppressed(start)};
+    for (int i = 0; i < keptRows; ++i)
+        expected.append(captured(row));
+    if (tab == 2)
+        expected.append(capture(2, QByteArrayList(keptRows, row) << ListCapture::CutLine.toByteArray()));
+    expected << line(row) << line("after");
+    QCOMPARE(harness.allEvents(), expected);
 }
 
 QTEST_GUILESS_MAIN(LineDispatcherTest)
