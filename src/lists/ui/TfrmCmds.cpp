@@ -46,7 +46,10 @@ void TfrmCmds::Append(const QByteArray& text)
 
 void TfrmCmds::showOrRaise()
 {
+    if (m_lastRaised.isValid() && m_lastRaised.elapsed() < RaiseIntervalMs)
+        return;
+    m_lastRaised.start();
+    setAttribute(Qt::WA_ShowWithoutActivating);
     show();
     raise();
-    activateWindow();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -21,7 +22,14 @@ public:
 
     void Clear();
     void Append(const QByteArray& text);
+    // Replies arrive while the user types elsewhere: the window comes forward without
+    // taking the keyboard, and a stream of replies brings it forward at most once per
+    // RaiseIntervalMs, not at every reply.
     void showOrRaise();
+    static constexpr qint64 RaiseIntervalMs = 1000;
 
     QPlainTextEdit* reCmds;
+
+private:
+    QElapsedTimer m_lastRaised;
 };
