@@ -1,0 +1,161 @@
+#include "chat/ui/TerminalView.h"
+#include "session/ui/CommandInput.h"
+#include "settings/SettingsFile.h"
+#include "shell/TfrmMainChess.h"
+#include "support/HostileFicsServer.h"
+#include "support/ui/LoggedInWindow.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include <memory>
+
+// The real main window against servers that attack it: each test logs in to a
+// HostileFicsServer and checks what the client sent, how large the process grew
+// (its peak resident size, reset before the attack), and that a command typed during
+// the attack still reaches the server within a second.
+class HostileServerE2ETest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void handleFromTheServerBecomesNoCommand();
+    void unendedCaptureStaysSmallAndResponsive();
+    void markerInATellHidesNothing();
+
+private:
+    bool logInTo(HostileFicsServer& server);
+    qint64 typedCommandDelayMs(HostileFicsServer& server, const QString& command);
+    TfrmMainChess& window() { return m_session->window(); }
+
+    std::unique_ptr<LoggedInWindow> m_session;
+};
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+const QByteArray SetUpDone = "Set seek 0";
+
+// The peak resident size of this process since the last reset, in bytes.
+qint64 peakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// Linux forgets the peak when "5" is written to clear_refs.
+bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// About a mebibyte of list rows, as a long list would bring them.
+QByteArray listRows(qint64 chunk)
+{
+    QByteArray rows;
+    rows.reserve(MiB + 100);
+    for (int i = 0; rows.size() < MiB; ++i) {
+        rows += "  " + QByteArray::number(chunk) + '.' + QByteArray::number(i)
+                + " 1900 GuestABCD    1850 bob         [ br  5   0]   4:21 -  4:10 (39-39) W: 12\n\r";
+    }
+    return rows;
+}
+
+} // namespace
+
+void HostileServerE2ETest::init()
+{
+    m_session = std::make_unique<LoggedInWindow>();
+    QVERIFY(m_session->isReady());
+}
+
+void HostileServerE2ETest::cleanup()
+{
+    m_session.reset();
+}
+
+bool HostileServerE2ETest::logInTo(HostileFicsServer& server)
+{
+    m_session->writeEntry(TConnection{QStringLiteral("127.0.0.1"), QString::number(server.port()),
+                                      QStringLiteral("guest"), QString(), false,
+                                      QStringLiteral("Fics"), 0});
+    if (!m_session->startWindow())
+        return false;
+    m_session->connectAtStart();
+    return QTest::qWaitFor([&] { return server.receivedLines().contains(SetUpDone); }, 30000);
+}
+
+qint64 HostileServerE2ETest::typedCommandDelayMs(HostileFicsServer& server, const QString& command)
+{
+    QElapsedTimer typed;
+    typed.start();
+    window().cmbInput->setEditText(command);
+    QTest::keyClick(window().cmbInput, Qt::Key_Return);
+    if (!QTest::qWaitFor([&] { return server.receivedLines().contains(command.toLatin1()); },
+                         20000))
+        return -1;
+    return typed.elapsed();
+}
+
+// A server that names the session "Evil^resign^quit": the handle is no FICS handle, so
+// nothing built from it is sent, neither the login's own tell nor an auto-exec command
+// with the handle in it, and no word of it becomes a command of its own.
+void HostileServerE2ETest::handleFromTheServerBecomesNoCommand()
+{
+    SettingsFile(m_session->filePath(QStringLiteral("Default.ini")))
+        .writeString("AutoExec Cmds", "0", "finger %handle%");
+    HostileFicsServer server("Evil^resign^quit");
+    QVERIFY(logInTo(server));
+    QVERIFY(typedCommandDelayMs(server, QStringLiteral("who")) >= 0);
+    for (const QByteArray& line : server.receivedLines()) {
+        QVERIFY2(!line.contains("Evil"), line.constData());
+        QVERIFY2(line != "resign" && !line.startsWith("quit"), line.constData());
+    }
+}
+
+// A list whose end marker never comes: 150 MB of rows. The capture keeps no more than a
+// pane shows, so the whole program stays small, and typed commands still go out at once.
+void HostileServerE2ETest::unendedCaptureStaysSmallAndResponsive()
+{
+    HostileFicsServer server("GuestEVIL(U)");
+    QVERIFY(logInTo(server));
+    // The capture of the list on screen is the one that keeps its lines.
+    window().tabSplitters->setCurrentIndex(3);
+    QVERIFY(resetPeakResident());
+    server.write("capt%%3: Command not found.\n\r");
+    const qint64 chunks = 150;
+    server.stream(listRows, chunks);
+    QTRY_VERIFY_WITH_TIMEOUT(server.bytesStreamed() > 20 * MiB, 60000);
+    const qint64 delay = typedCommandDelayMs(server, QStringLiteral("finger"));
+    QTRY_VERIFY_WITH_TIMEOUT(!server.streaming(), 120000);
+    const qint64 peak = peakResidentBytes();
+    qInfo("150 MB of an unended list: peak %lld MB, a typed command took %lld ms",
+          peak / MiB, delay);
+    QVERIFY2(delay >= 0 && delay < 1000, "a typed command waited behind the flood");
+    QVERIFY2(peak < 150 * MiB, "the program grew past 150 MB");
+}
+
+// Another user's tell that holds the capture marker starts no capture: the lines after
+// it reach the terminal.
+void HostileServerE2ETest::markerInATellHidesNothing()
+{
+    HostileFicsServer server("GuestEVIL(U)");
+    QVERIFY(logInTo(server));
+    server.write("Evil tells you: capt%%2\n\rfics% \n\rthis line must show\n\rfics% ");
+    QTRY_VERIFY(window().memTerminal->toPlainText().contains("this line must show"));
+}
+
+QTEST_MAIN(HostileServerE2ETest)
+#include "HostileServerE2ETest.moc"
