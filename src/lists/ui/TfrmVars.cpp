@@ -3,6 +3,7 @@
 #include "lists/VarsFields.h"
 #include "lists/VarsReply.h"
 #include "session/CommandSender.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -24,7 +25,7 @@ const QColor MarkColor(0xFF, 0, 0);
 } // namespace
 
 TfrmVars::TfrmVars(CommandSender& commands, QWidget* parent)
-    : QWidget(parent, Qt::Window), laInterface(new QLabel), edHandle(new QLineEdit),
+    : QWidget(parent, Qt::Window), laInterface(new ElidedLabel), edHandle(new QLineEdit),
       btSetVars(new QPushButton(QStringLiteral("Set Variables"))),
       btShowVar(new QPushButton(QStringLiteral("Show Var"))), reHelp(new QTextEdit),
       m_commands(commands)
@@ -172,7 +173,7 @@ void TfrmVars::Fill(const QList<QByteArray>& lines)
         setWindowTitle(QStringLiteral("Variable Settings of ") + reply.handle);
     }
     if (reply.hasInterface)
-        laInterface->setText(QStringLiteral("Using: ") + reply.interface);
+        laInterface->setFullText(QStringLiteral("Using: ") + reply.interface);
     m_filling = true;
     for (int field : m_state.fill(reply))
         showValue(field);

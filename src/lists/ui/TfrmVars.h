@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CommandSender;
+class ElidedLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,7 +33,7 @@ public:
     QWidget* control(int field) const { return m_controls.at(field); }
     const VarsState& state() const { return m_state; }
 
-    QLabel* laInterface;
+    ElidedLabel* laInterface;
     QLineEdit* edHandle;
     QPushButton* btSetVars;
     QPushButton* btShowVar;
