@@ -188,34 +188,22 @@ void ServerSocket::onReadyRead()
     else if (m_phase == Phase::Connected) {
         const qint64 arrived = m_socket->bytesAvailable();
         announceAndFollowUp();
-        // A stream (a long list, a flood) is read as it comes, its short tail too; a
-        // trickle waits its turn. A trickle's turn brings what gathered, often more than
-        // a stream's read: the read after it tells which it is.
-        const bool small = arrived < TrickleBytes;
-        const bool gathered = std::exchange(m_turnBringsGathered, false);
-        if (std::exchange(m_lastReadSmall, small || gathered) && small)
-            holdReading();
+        if (m_pacing.readArrived(arrived, m_awaitTurn != nullptr && m_phase == Phase::Connected)) {
+            setLowWater(HeldLowWater);
+            m_awaitTurn([this] { resumeReading(); });
+        }
     }
-}
-
-void ServerSocket::holdReading()
-{
-    if (!m_awaitTurn || m_readingHeld || m_phase != Phase::Connected)
-        return;
-    m_readingHeld = true;
-    setLowWater(HeldLowWater);
-    m_awaitTurn([this] { resumeReading(); });
 }
 
 // What gathered meanwhile wakes the socket on the next turn of the event loop.
 void ServerSocket::resumeReading()
 {
-    if (!std::exchange(m_readingHeld, false))
+    if (!m_pacing.isHeld())
         return;
-    if (m_phase == Phase::Connected || m_phase == Phase::Closing) {
-        m_turnBringsGathered = bytesWaitingInSystem() > 0;
+    const bool open = m_phase == Phase::Connected || m_phase == Phase::Closing;
+    m_pacing.turnCame(open && bytesWaitingInSystem() > 0);
+    if (open)
         setLowWater(1);
-    }
 }
 
 // Bytes the system holds for the socket that Qt has not read yet.
@@ -470,9 +458,7 @@ void ServerSocket::finishClosed(int code)
 void ServerSocket::resetTransport()
 {
     m_stepTimer->stop();
-    m_readingHeld = false; // the next connection's socket starts with the system's mark
-    m_lastReadSmall = true;
-    m_turnBringsGathered = false;
+    m_pacing.reset(); // the next connection's socket starts with the system's mark
     if (m_lookupId != -1) {
         QHostInfo::abortHostLookup(m_lookupId);
         m_lookupId = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/ReadPacing.h"
 #include "net/SocksNegotiator.h"
 #include "net/SocksSettings.h"
 
@@ -80,22 +81,14 @@ public:
     // Everything received and not yet read, up to MaxChunk bytes.
     QByteArray receiveAll();
 
-    // Reading at a pace: after a small read the socket holds off until `awaitTurn` calls
-    // back (the window wires the screen's frames), and the system gathers what comes
-    // meanwhile, so a trickle of small chunks costs one wake-up a turn instead of one a
-    // chunk. A burst of HeldLowWater bytes, the close and errors still wake the socket
-    // at once, and so does the answer to what the user sends; a read of TrickleBytes or
-    // more (a stream) holds nothing back, nor does the small read right after it (the
-    // stream's tail, or a sender that waits for each window to be read and sent a short
-    // one). What gathered while the socket held off tells nothing of a stream however
-    // much it is: the read after it decides. Without a pace every chunk is read as it
-    // comes.
+    // Reading at a pace (`ReadPacing` decides when): after small reads the socket holds
+    // off until `awaitTurn` calls back (the window wires the screen's frames), and the
+    // system gathers what comes meanwhile. A burst of HeldLowWater bytes, the close and
+    // errors still wake the socket at once, and so does the answer to what the user
+    // sends. Without a pace every chunk is read as it comes.
     using AwaitTurn = std::function<void(std::function<void()> turn)>;
     void setReadPace(AwaitTurn awaitTurn) { m_awaitTurn = std::move(awaitTurn); }
     static constexpr int HeldLowWater = 16 * 1024;
-    // Reads smaller than this, one after the other, are a trickle: after the second
-    // the socket waits for its turn.
-    static constexpr qint64 TrickleBytes = 2 * 1024;
 
     State state() const;
     bool isConnected() const { return m_phase == Phase::Connected; }
@@ -143,7 +136,6 @@ private:
     void finishClosed(int code);
     bool peerResetConnection() const;
     void deliver(std::function<void()> event);
-    void holdReading();
     void resumeReading();
     void setLowWater(int bytes);
     qint64 bytesWaitingInSystem() const;
@@ -168,7 +160,5 @@ private:
     quint64 m_reads = 0; // receiveAll() calls, to see whether a receiver has read
     std::unique_ptr<SocksNegotiator> m_negotiator;
     AwaitTurn m_awaitTurn;
-    bool m_readingHeld = false;
-    bool m_lastReadSmall = true;       // a connection starts as a trickle: a greeting, a prompt
-    bool m_turnBringsGathered = false; // the next read is what gathered while held
+    ReadPacing m_pacing;
 };

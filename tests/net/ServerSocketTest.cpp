@@ -524,7 +524,7 @@ void ServerSocketTest::pacedSocketGathersChunksUntilItsTurn()
     }
     if (whileHeld == "stream") {
         std::exchange(turn, {})();
-        sent = QByteArray(4 * ServerSocket::TrickleBytes, 's');
+        sent = QByteArray(4 * ReadPacing::TrickleBytes, 's');
         target.client()->write(sent);
         QTRY_COMPARE(log.data(), RecordingTcpServer::Greeting + sent);
         QVERIFY(!turn); // nothing held back after a stream's read
@@ -539,7 +539,7 @@ void ServerSocketTest::pacedSocketGathersChunksUntilItsTurn()
     if (whileHeld == "gathered") {
         // More than a stream's read gathers in small chunks while the socket waits.
         for (int i = 0; i < 6; ++i) {
-            const QByteArray chunk = QByteArray(ServerSocket::TrickleBytes / 4, 'g') + "\n\r";
+            const QByteArray chunk = QByteArray(ReadPacing::TrickleBytes / 4, 'g') + "\n\r";
             target.client()->write(chunk);
             target.client()->flush();
             sent += chunk;
