@@ -5,6 +5,7 @@
 // size, and that what is written reads back as the same record and the same chat windows.
 #include "chat/ChatForms.h"
 #include "settings/MainSettingsRecord.h"
+#include "settings/SettingsBatch.h"
 #include "settings/SettingsFile.h"
 #include "settings/StoredBounds.h"
 
@@ -40,11 +41,13 @@ void fitEdges(const MainSettings::Bounds& bounds)
         StoredBounds::fitEdges(bounds.left, bounds.top, bounds.right, bounds.bottom, Screens));
 }
 
-// A new name per input: the settings cache knows a file by its path, size and time.
+// The settings cache keeps every path it saw for the run and knows a file's change by
+// its size, time and identity: a few names in turn keep it small, and a name comes back
+// only long after its last write.
 QString nextPath(const QTemporaryDir& dir, const char* stem)
 {
     static quint64 counter = 0;
-    return dir.filePath(QStringLiteral("%1-%2.ini").arg(QLatin1String(stem)).arg(++counter));
+    return dir.filePath(QStringLiteral("%1-%2.ini").arg(QLatin1String(stem)).arg(++counter % 64));
 }
 
 } // namespace
@@ -77,8 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString copyPath = nextPath(dir, "out");
     {
         SettingsFile copy(copyPath);
+        SettingsBatch batch(copy);
         record.save(copy);
         ChatForms::store(copy, forms);
+        batch.commit();
     }
     const SettingsFile copy(copyPath);
     MainSettingsRecord reread;
