@@ -27,6 +27,7 @@ private Q_SLOTS:
     void handleFromTheServerBecomesNoCommand();
     void unendedCaptureStaysSmallAndResponsive();
     void markerInATellHidesNothing();
+    void floodOfRepliesLeavesTheCommandLineWorking();
 
 private:
     bool logInTo(HostileFicsServer& server);
@@ -155,6 +156,33 @@ void HostileServerE2ETest::markerInATellHidesNothing()
     QVERIFY(logInTo(server));
     server.write("Evil tells you: capt%%2\n\rfics% \n\rthis line must show\n\rfics% ");
     QTRY_VERIFY(window().memTerminal->toPlainText().contains("this line must show"));
+}
+
+// 10 MB of tiny block replies that nobody asked for: they go to the Commands window,
+// which does not take the keyboard at every reply, and typed commands still go out.
+void HostileServerE2ETest::floodOfRepliesLeavesTheCommandLineWorking()
+{
+    HostileFicsServer server("GuestEVIL(U)");
+    QVERIFY(logInTo(server));
+    const auto replies = [](qint64) {
+        QByteArray chunk;
+        while (chunk.size() < 64 * 1024)
+            chunk += "\x15" "0\x16" "500\x16" "Finger of nobody:\n\r\x17";
+        return chunk;
+    };
+    QElapsedTimer flood;
+    flood.start();
+    server.stream(replies, 160);
+    QTRY_VERIFY_WITH_TIMEOUT(server.bytesStreamed() > 2 * MiB, 60000);
+    qint64 slowest = 0;
+    for (const QString command : {QStringLiteral("who"), QStringLiteral("games")}) {
+        slowest = std::max(slowest, typedCommandDelayMs(server, command));
+        QVERIFY2(slowest >= 0, qPrintable(command));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!server.streaming(), 120000);
+    qInfo("10 MB of unasked replies read in %lld ms; the slowest typed command took %lld ms",
+          flood.elapsed(), slowest);
+    QVERIFY2(slowest < 1000, "a typed command waited behind the replies");
 }
 
 QTEST_MAIN(HostileServerE2ETest)

@@ -1,6 +1,7 @@
 #include "lists/ui/TfrmCmds.h"
 
 #include "widgets/FixedPitchFont.h"
+#include "widgets/FrameClock.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -23,25 +24,40 @@ TfrmCmds::TfrmCmds(QWidget* parent) : QWidget(parent, Qt::Window), reCmds(new QP
 
 void TfrmCmds::Clear()
 {
+    m_pending.clear();
+    FrameClock::instance().cancel(this);
     reCmds->clear();
 }
 
 void TfrmCmds::Append(const QByteArray& text)
 {
-    QTextDocument* document = reCmds->document();
-    if (document->blockCount() > MaxLines) {
-        QTextCursor oldest(document);
-        oldest.movePosition(QTextCursor::Start);
-        oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, LinesDropped);
-        oldest.removeSelectedText();
-    }
     // A reply's lines end in LF CR, as the server sends them; the pane takes
     // one line per block.
     QByteArray lines = text;
     lines.replace("\n", "").replace('\r', '\n');
     if (lines.endsWith('\n'))
         lines.chop(1);
-    reCmds->appendPlainText(QString::fromLatin1(lines));
+    m_pending.append(QString::fromLatin1(lines).split(u'\n'));
+    // A flood between two turns keeps its newest lines only.
+    if (m_pending.size() > PendingLines)
+        m_pending.remove(0, m_pending.size() - PendingLines);
+    FrameClock::instance().requestTurn(this, [this] { flushPending(); });
+}
+
+void TfrmCmds::flushPending()
+{
+    FrameClock::instance().cancel(this);
+    if (m_pending.isEmpty())
+        return;
+    QTextDocument* document = reCmds->document();
+    while (document->blockCount() > MaxLines) {
+        QTextCursor oldest(document);
+        oldest.movePosition(QTextCursor::Start);
+        oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, LinesDropped);
+        oldest.removeSelectedText();
+    }
+    reCmds->appendPlainText(m_pending.join(u'\n'));
+    m_pending.clear();
 }
 
 void TfrmCmds::showOrRaise()

@@ -269,10 +269,11 @@ void ListWindowsTest::commandsWindowDropsOldestLines()
     QByteArray many;
     for (int i = 1; i <= 5001; ++i)
         many += "line " + QByteArray::number(i) + "\n\r";
+    // Replies go in at the screen's turn.
     window.Append(many);
-    QCOMPARE(window.reCmds->document()->blockCount(), 5001);
+    QTRY_COMPARE(window.reCmds->document()->blockCount(), 5001);
     window.Append("Finger of bob:\n\r");
-    QCOMPARE(window.reCmds->document()->blockCount(), 3002);
+    QTRY_COMPARE(window.reCmds->document()->blockCount(), 3002);
     QCOMPARE(window.reCmds->document()->firstBlock().text(), QStringLiteral("line 2001"));
     QCOMPARE(window.reCmds->document()->lastBlock().text(), QStringLiteral("Finger of bob:"));
     window.Clear();
