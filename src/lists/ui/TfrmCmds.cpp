@@ -1,6 +1,7 @@
 #include "lists/ui/TfrmCmds.h"
 
 #include "widgets/FixedPitchFont.h"
+#include "session/ServerText.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -41,7 +42,7 @@ void TfrmCmds::Append(const QByteArray& text)
     lines.replace("\n", "").replace('\r', '\n');
     if (lines.endsWith('\n'))
         lines.chop(1);
-    reCmds->appendPlainText(QString::fromLatin1(lines));
+    reCmds->appendPlainText(ServerText::decode(lines));
 }
 
 void TfrmCmds::showOrRaise()
