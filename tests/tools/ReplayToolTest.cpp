@@ -110,11 +110,14 @@ void ReplayToolTest::chunkSizeChangesOnlyWrappedLines_data()
 namespace {
 
 // What the user sees and what the boards get, with continuation lines (a wrap
-// whose break fell between two chunks) joined back to the line before them.
+// whose break fell between two chunks) joined back to the line before them: with
+// a space, except after a word the server cut where its line was full (a piece of
+// one word of at least 75 characters).
 QStringList shownText(const QList<QJsonObject>& events)
 {
     QStringList shown;
     QString lastType;
+    QString lastPiece;
     for (const QJsonObject& event : events) {
         const QString type = event.value(QStringLiteral("ev")).toString();
         if (type != QLatin1String("line") && type != QLatin1String("captured")
@@ -129,13 +132,16 @@ QStringList shownText(const QList<QJsonObject>& events)
             while (skip < text.size() && (text[skip] == QLatin1Char('\\') || text[skip] == QLatin1Char(' ')))
                 ++skip;
             QString& previous = shown.last();
-            if (!previous.endsWith(QLatin1Char(' ')))
+            const bool cutWord = lastPiece.size() >= 75 && !lastPiece.contains(QLatin1Char(' '));
+            if (!previous.endsWith(QLatin1Char(' ')) && !cutWord)
                 previous += QLatin1Char(' ');
-            previous += text.mid(skip);
+            lastPiece = text.mid(skip);
+            previous += lastPiece;
             continue;
         }
         shown.append(type + QLatin1Char(' ') + text);
         lastType = type;
+        lastPiece = text;
     }
     return shown;
 }
