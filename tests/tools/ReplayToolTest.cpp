@@ -111,13 +111,12 @@ namespace {
 
 // What the user sees and what the boards get, with continuation lines (a wrap
 // whose break fell between two chunks) joined back to the line before them: with
-// a space, except after a word the server cut where its line was full (a piece of
-// one word of at least 75 characters).
+// a space, except after a word the server cut where its line was full (a last
+// word of at least 75 characters).
 QStringList shownText(const QList<QJsonObject>& events)
 {
     QStringList shown;
     QString lastType;
-    QString lastPiece;
     for (const QJsonObject& event : events) {
         const QString type = event.value(QStringLiteral("ev")).toString();
         if (type != QLatin1String("line") && type != QLatin1String("captured")
@@ -132,16 +131,14 @@ QStringList shownText(const QList<QJsonObject>& events)
             while (skip < text.size() && (text[skip] == QLatin1Char('\\') || text[skip] == QLatin1Char(' ')))
                 ++skip;
             QString& previous = shown.last();
-            const bool cutWord = lastPiece.size() >= 75 && !lastPiece.contains(QLatin1Char(' '));
+            const bool cutWord = previous.size() - previous.lastIndexOf(QLatin1Char(' ')) > 75;
             if (!previous.endsWith(QLatin1Char(' ')) && !cutWord)
                 previous += QLatin1Char(' ');
-            lastPiece = text.mid(skip);
-            previous += lastPiece;
+            previous += text.mid(skip);
             continue;
         }
         shown.append(type + QLatin1Char(' ') + text);
         lastType = type;
-        lastPiece = text;
     }
     return shown;
 }
