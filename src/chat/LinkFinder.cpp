@@ -43,8 +43,9 @@ bool startsWord(QStringView line, qsizetype at)
     if (at == 0)
         return true;
     const char16_t before = line[at - 1].unicode();
-    return !isAsciiLetterOrDigit(before) && !QLatin1StringView("-._~@/:%").contains(QChar(before))
-           && !(before >= 0x80 && line[at - 1].isLetterOrNumber());
+    return !isAsciiLetterOrDigit(before) &&
+           !QLatin1StringView("-._~@/:%").contains(QChar(before)) &&
+           !(before >= 0x80 && line[at - 1].isLetterOrNumber());
 }
 
 const Anchor* anchorAt(QStringView line, qsizetype at)
@@ -66,9 +67,9 @@ qsizetype trimmedEnd(QStringView line, qsizetype start, qsizetype end)
     while (end > start) {
         const QChar last = line[end - 1];
         const QStringView link = line.mid(start, end - start);
-        if (QLatin1StringView(".,;:!?'*").contains(last)
-            || (last == u')' && link.count(u')') > link.count(u'('))
-            || (last == u']' && link.count(u']') > link.count(u'[')))
+        if (QLatin1StringView(".,;:!?'*").contains(last) ||
+            (last == u')' && link.count(u')') > link.count(u'(')) ||
+            (last == u']' && link.count(u']') > link.count(u'[')))
             --end;
         else
             break;

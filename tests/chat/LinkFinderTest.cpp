@@ -21,9 +21,9 @@ void LinkFinderTest::findsLinks_data()
     QTest::addColumn<QStringList>("marked");    // the characters of each link
     QTest::addColumn<QStringList>("addresses"); // what each opens
 
-    QTest::newRow("https as written")
-        << "bob tells you: https://example.com/game/123"
-        << QStringList{"https://example.com/game/123"} << QStringList{"https://example.com/game/123"};
+    QTest::newRow("https as written") << "bob tells you: https://example.com/game/123"
+                                      << QStringList{"https://example.com/game/123"}
+                                      << QStringList{"https://example.com/game/123"};
     QTest::newRow("a hyphen in the host belongs to it")
         << "see https://my-site.example.com/x now" << QStringList{"https://my-site.example.com/x"}
         << QStringList{"https://my-site.example.com/x"};
@@ -57,14 +57,14 @@ void LinkFinderTest::findsLinks_data()
         << QStringList{"http://a.org", "https://b.org/c"};
     QTest::newRow("an anchor inside a word starts nothing")
         << "xhttp://a.org awww.b.org" << QStringList{} << QStringList{};
-    QTest::newRow("an anchor alone is no link") << "type http:// or www. here" << QStringList{}
-                                                << QStringList{};
+    QTest::newRow("an anchor alone is no link")
+        << "type http:// or www. here" << QStringList{} << QStringList{};
     QTest::newRow("other schemes are not links")
         << "file:///etc/passwd.htm javascript:alert(1)" << QStringList{} << QStringList{};
-    QTest::newRow("bare host names are not links") << "visit my-chess-club.com today"
-                                                   << QStringList{} << QStringList{};
-    QTest::newRow("a handle with a hyphen is no link") << "Jean-Luc tells you: hi"
-                                                       << QStringList{} << QStringList{};
+    QTest::newRow("bare host names are not links")
+        << "visit my-chess-club.com today" << QStringList{} << QStringList{};
+    QTest::newRow("a handle with a hyphen is no link")
+        << "Jean-Luc tells you: hi" << QStringList{} << QStringList{};
 }
 
 void LinkFinderTest::findsLinks()
@@ -94,8 +94,8 @@ void LinkFinderTest::clickOpensTheLinkUnderIt_data()
     QTest::newRow("on the second link") << two << 20 << "https://b-c.org/d";
     QTest::newRow("right half of a link's last character") << two << 12 << "http://a.org";
     QTest::newRow("between the links") << two << 14 << "";
-    QTest::newRow("far into a long line") << QString(300, u'x') + " https://e.org/" << 310
-                                          << "https://e.org/";
+    QTest::newRow("far into a long line")
+        << QString(300, u'x') + " https://e.org/" << 310 << "https://e.org/";
 }
 
 void LinkFinderTest::clickOpensTheLinkUnderIt()

@@ -201,7 +201,8 @@ bool TerminalPane::OpenLinkAt()
     const TextPoint caret = selectionStart();
     if (caret.line >= m_text.lineCount())
         return false;
-    const std::optional<LinkFinder::Link> link = LinkFinder::linkAt(m_text.text(caret.line), caret.column);
+    const std::optional<LinkFinder::Link> link =
+        LinkFinder::linkAt(m_text.text(caret.line), caret.column);
     if (!link)
         return false;
     QDesktopServices::openUrl(QUrl(link->address));
