@@ -1,4 +1,5 @@
 #include "chat/DesktopNotice.h"
+#include "session/ServerText.h"
 
 namespace {
 
@@ -6,7 +7,7 @@ namespace {
 QString messageOf(const QByteArray& line)
 {
     const qsizetype colon = line.indexOf(':');
-    return QString::fromLatin1(colon < 0 ? line : line.mid(colon + 1)).trimmed();
+    return ServerText::decode(colon < 0 ? line : line.mid(colon + 1)).trimmed();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "session/ChatSink.h"
 #include "session/CommandSender.h"
 #include "session/SoundSink.h"
+#include "session/ServerText.h"
 
 BoardManager::BoardManager(BoardHost& host, CommandSender& commands, SoundSink& sounds,
                            ChatSink& chat)
@@ -264,7 +265,7 @@ void BoardManager::gameEnded(const QByteArray& line, int game)
         return;
     m_sounds.playSound(QStringLiteral("Game End"));
     if (end.complete && !m_options.hideGameMessages)
-        m_host.showGameOver(QString::fromLatin1(end.names), QString::fromLatin1(end.reason));
+        m_host.showGameOver(ServerText::decode(end.names), ServerText::decode(end.reason));
     board->stopClock();
     board->game().setGameResult(end.result);
     if (board->game().playing())

@@ -8,6 +8,10 @@ namespace {
 constexpr char Lf = 10;
 constexpr char Backslash = '\\';
 constexpr char Space = ' ';
+// FICS wraps at 79 columns unless the user set another width; a continuation
+// line gives four of them to its backslash and spaces, so a word the server had
+// to cut fills at least 75.
+constexpr qsizetype ShortestCutWord = 75;
 } // namespace
 
 LineAssembler::LineAssembler(Handler& handler) : m_handler(handler) {}
@@ -16,6 +20,7 @@ void LineAssembler::resetLine()
 {
     m_inWrapJoint = false;
     m_lineLength = 0;
+    m_segmentStart = 0;
     m_wordLengths.fill(0);
     m_wordCount = 0;
     m_afterSpace = true;
@@ -106,9 +111,18 @@ qsizetype LineAssembler::endOfLine(QByteArrayView text, qsizetype lf)
         resetLine();
         return lf;
     }
-    if (m_lineLength > 0 && m_line[m_lineLength - 1] != Space)
+    if (m_lineLength > 0 && m_line[m_lineLength - 1] != Space && !segmentIsCutWord())
         appendToLine(Space);
+    m_segmentStart = m_lineLength;
     return skipWrapJoint(text, lf + 1);
+}
+
+// The server breaks a line at its last space that fits and drops that space; only
+// a word too long for a line of its own is cut where the line is full.
+bool LineAssembler::segmentIsCutWord() const
+{
+    const QByteArrayView segment(m_line.data() + m_segmentStart, m_lineLength - m_segmentStart);
+    return segment.size() >= ShortestCutWord && !segment.contains(Space);
 }
 
 // Returns the index of the last character of the joint.

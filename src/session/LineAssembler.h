@@ -11,7 +11,10 @@
 // line's first four words for the dispatcher.
 //
 //   LF            ends the line, unless a backslash follows within two characters:
-//                 then it is a wrapped continuation and becomes one space
+//                 then it is a wrapped continuation and becomes one space, except
+//                 where the server cut a word that did not fit (a long address):
+//                 a segment of one word as wide as a wrapped line goes on without
+//                 a space, so the word comes back whole
 //   space         ends a word; a first word ending in "%" is the server prompt and
 //                 is removed together with the control characters after it
 //   33..255       text
@@ -59,6 +62,7 @@ private:
     void appendToWord(QByteArrayView run);
     qsizetype endOfLine(QByteArrayView text, qsizetype lf);
     qsizetype skipWrapJoint(QByteArrayView text, qsizetype from);
+    bool segmentIsCutWord() const;
     qsizetype endOfWord(QByteArrayView text, qsizetype space);
 
     Handler& m_handler;
@@ -71,6 +75,7 @@ private:
     // A wrap's joint (LF, CR, backslash, spaces) was still being skipped when the
     // text ended; the next text goes on skipping it.
     bool m_inWrapJoint = false;
+    qsizetype m_segmentStart = 0; // where the text after the last wrap joint begins
     bool m_promptSeen = false;
     TextKind m_kind = TextKind::Normal;
     TextKind m_previousKind = TextKind::Normal;

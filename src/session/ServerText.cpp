@@ -1,5 +1,8 @@
 #include "session/ServerText.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -57,6 +60,17 @@ int numberAfter(QByteArrayView line, QByteArrayView marker)
     if (at < 0)
         return -1;
     return leadingDigits(line.sliced(at + marker.size()));
+}
+
+QString decode(QByteArrayView bytes)
+{
+    // Most server text is ASCII, which both readings agree on.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; }))
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 } // namespace ServerText

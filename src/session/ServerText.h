@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 // Small readers for numbers and words in server text.
 namespace ServerText {
@@ -18,6 +19,12 @@ int numberAfter(QByteArrayView line, QByteArrayView marker);
 
 // Where needle first occurs in haystack, or -1; a fast scan for the hot paths.
 qsizetype find(QByteArrayView haystack, QByteArrayView needle);
+
+// Server text as the user reads it: valid UTF-8 as UTF-8 (what other users'
+// clients send today), any other bytes as Latin-1, one byte one character, as
+// the server's own 8-bit text always was. The bytes themselves stay as they came
+// everywhere else (trace, log, commands).
+QString decode(QByteArrayView bytes);
 
 inline char upperAscii(char c)
 {

@@ -133,8 +133,8 @@ void MainBoards::askToSwitchBoardMode()
 {
     // The check mark shows the mode in use until the program ends.
     m_window.menus.mnuBoardsSeparate->setChecked(separate());
-    const auto answer = QMessageBox::question(&m_window, QStringLiteral("Seperate Boards"),
-                                              QStringLiteral("This setting will require exiting Quodlin."),
+    const auto answer = QMessageBox::question(&m_window, QStringLiteral("Separate Boards"),
+                                              QStringLiteral("This setting will require exiting Tolvaris."),
                                               QMessageBox::Ok | QMessageBox::Cancel);
     if (answer == QMessageBox::Ok)
         m_window.exitSwitchingBoardMode();

@@ -19,6 +19,7 @@
 #include "session/ui/CommandInput.h"
 #include "shell/MainSession.h"
 #include "shell/TfrmMainChess.h"
+#include "session/ServerText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -221,7 +222,7 @@ void MainLists::replacePane(const QList<QByteArray>& lines, int)
     m_paneLines = lines;
     pane->clear();
     for (const QByteArray& line : lines) {
-        pane->appendText(QString::fromLatin1(line));
+        pane->appendText(ServerText::decode(line));
         pane->endLine();
     }
     pane->finishEdit(true);

@@ -90,7 +90,7 @@ void MainMenus::build(QMenuBar* bar)
     mnuChatAliases = later(settings, QStringLiteral("Chat &Aliases"));
     mnuSoughtGraph = later(settings, QStringLiteral("S&ought Graph"));
     settings->addSeparator();
-    mnuBoardsSeparate = checkable(later(settings, QStringLiteral("Boards in Seperate &Windows")));
+    mnuBoardsSeparate = checkable(later(settings, QStringLiteral("Boards in Separate &Windows")));
     mnuCreateChat = later(settings, QStringLiteral("Create Chat Window"));
 
     QMenu* game = bar->addMenu(QStringLiteral("&Game"));
@@ -118,7 +118,7 @@ void MainMenus::build(QMenuBar* bar)
     mnuAutoflag = checkable(mnuGame[6]);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    mnuContents = item(help, QStringLiteral("&Contents"));
+    mnuContents = item(help, QStringLiteral("&Contents"), Qt::Key_F1);
     help->addSeparator();
     mnuWebPage = item(help, QStringLiteral("&Web Page"));
     mnuWebPage->setData(2);

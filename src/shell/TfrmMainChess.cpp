@@ -13,6 +13,7 @@
 #include "settings/SettingsWriteError.h"
 #include "shell/ApplicationTitle.h"
 #include "shell/ConnectionController.h"
+#include "shell/HelpWindow.h"
 #include "shell/MainBoards.h"
 #include "shell/MainChat.h"
 #include "shell/MainGameFiles.h"
@@ -305,7 +306,9 @@ void TfrmMainChess::openUserGuide()
                                  QStringLiteral("The user guide was not found."));
         return;
     }
-    openInBrowser(QUrl::fromLocalFile(guide), guide);
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    m_help->showGuide(guide);
 }
 
 bool TfrmMainChess::event(QEvent* event)

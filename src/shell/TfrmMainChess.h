@@ -35,6 +35,7 @@ class TerminalMenu;
 class TerminalPane;
 class TerminalView;
 class TfrmWhatsMore;
+class HelpWindow;
 
 // The main window: owner of the session, the terminal and list pane, the tab
 // row, the tool bars, the menus and the settings of the run. Its parts live in
@@ -185,6 +186,7 @@ private:
     int m_boardsOpen = 1;
     QWidget* m_client = nullptr;
     TfrmWhatsMore* m_features = nullptr;
+    HelpWindow* m_help = nullptr; // made on first use
     std::unique_ptr<MainLists> m_listsWiring;
     MainChat* m_chat = nullptr;
     MainToggles* m_toggles = nullptr;

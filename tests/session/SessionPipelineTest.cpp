@@ -44,6 +44,19 @@ void SessionPipelineTest::terminalLines_data()
     QTest::newRow("wrapped line joins with one space")
         << true << QByteArrayList{"some text\n\r\\   more text\n\r"}
         << QByteArrayList{line("some text more text")};
+    const QByteArray cutWord = "Avery" + QByteArray(68, 'y') + "ve"; // a full continuation line
+    QTest::newRow("a word the server cut at the wrap comes back whole")
+        << true << QByteArrayList{"alice tells you:\n\r\\   " + cutWord + "\n\r\\   ryvery-end\n\r"}
+        << QByteArrayList{line("alice tells you: " + cutWord + "ryvery-end", 2, "ALICE")};
+    const QByteArray longAddress = "https://my-site.example.com/" + QByteArray(79, 'a');
+    QTest::newRow("an address the server cut at the wrap comes back whole")
+        << true
+        << QByteArrayList{"bob tells you: see\n\r\\   " + longAddress.left(75) + "\n\r\\   "
+                          + longAddress.mid(75) + " now\n\r"}
+        << QByteArrayList{line("bob tells you: see " + longAddress + " now", 2, "BOB")};
+    QTest::newRow("a one-word line shorter than a full one keeps its space")
+        << true << QByteArrayList{"a\n\r\\   " + QByteArray(60, 'b') + "\n\r\\   c\n\r"}
+        << QByteArrayList{line("a " + QByteArray(60, 'b') + " c")};
     QTest::newRow("wrap after a trailing space adds no second space")
         << true << QByteArrayList{"some text \n\r\\   more\n\r"} << QByteArrayList{line("some text more")};
     QTest::newRow("wrap split between chunks becomes a continuation line")

@@ -3,6 +3,7 @@
 #include "chat/ui/TerminalView.h"
 #include "session/ui/CommandInput.h"
 #include "settings/SettingsFile.h"
+#include "shell/HelpWindow.h"
 #include "shell/MainSession.h"
 #include "shell/SplitterBar.h"
 #include "shell/TfrmMainChess.h"
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void firstRunTabRow();
     void displayItemsSelectExistingTabsOnly();
     void separateBoardsKeepTheTerminalTab();
+    void boardModeItemAndBoxNameThisProgram();
     void listTabShareHasAFloor();
     void serverTextShowsInTheTerminal();
     void enterEchoesTheCommand();
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void storedHiddenToolBarsStayHidden();
     void helpReportsWhatCouldNotBeOpened_data();
     void helpReportsWhatCouldNotBeOpened();
+    void contentsShowsTheGuideInTheProgramsOwnWindow();
     void clearFromTheMenuEmptiesTheTerminal();
     void paneMenuOptionsOpensThePanesSettings_data();
     void paneMenuOptionsOpensThePanesSettings();
@@ -200,6 +204,29 @@ void MainWindowTest::separateBoardsKeepTheTerminalTab()
     QVERIFY(!window->pnlBoard->isVisible());
     QVERIFY(!window->pnlSplitter->isVisible());
     QVERIFY(window->menus.mnuBoardsSeparate->isChecked());
+}
+
+void MainWindowTest::boardModeItemAndBoxNameThisProgram()
+{
+    skipProfileDialog();
+    auto window = startWindow();
+    QVERIFY(window);
+    QCOMPARE(window->menus.mnuBoardsSeparate->text(), QStringLiteral("Boards in Separate &Windows"));
+    QString caption;
+    QString text;
+    QObject untilTheEnd;
+    answerNextModal(&untilTheEnd, [&](QWidget* modal) {
+        caption = modal->windowTitle();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        text = box ? box->text() : QString();
+        if (box)
+            box->button(QMessageBox::Cancel)->click();
+        else
+            modal->close();
+    });
+    window->menus.mnuBoardsSeparate->trigger();
+    QCOMPARE(caption, QStringLiteral("Separate Boards"));
+    QCOMPARE(text, QStringLiteral("This setting will require exiting Tolvaris."));
 }
 
 void MainWindowTest::listTabShareHasAFloor()
@@ -386,9 +413,6 @@ void MainWindowTest::helpReportsWhatCouldNotBeOpened_data()
     QTest::newRow("web page") << "&Web Page" << HelpAddresses::ProjectHome;
     QTest::newRow("FICS server") << "&FICS Server" << HelpAddresses::FicsServer;
     QTest::newRow("ICC server") << "&ICC Server" << HelpAddresses::IccServer;
-    const QString guide = HelpAddresses::userGuide(QCoreApplication::applicationDirPath());
-    if (!guide.isEmpty())
-        QTest::newRow("user guide") << "&Contents" << guide;
 }
 
 // The offscreen platform starts no browser, as a desktop without one.
@@ -413,6 +437,32 @@ void MainWindowTest::helpReportsWhatCouldNotBeOpened()
     });
     action->trigger();
     QCOMPARE(message, "No web browser could be started to show " + address);
+}
+
+// The offscreen platform starts no browser: the guide must not need one.
+void MainWindowTest::contentsShowsTheGuideInTheProgramsOwnWindow()
+{
+    if (HelpAddresses::userGuide(QCoreApplication::applicationDirPath()).isEmpty())
+        QSKIP("the guide is not beside this build");
+    skipProfileDialog();
+    auto window = startWindow();
+    QVERIFY(window);
+    QString boxText;
+    QObject untilTheEnd; // answers only a box this test would raise
+    answerNextModal(&untilTheEnd, [&boxText](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        boxText = box ? box->text() : QStringLiteral("a modal window");
+        modal->close();
+    });
+    QCOMPARE(window->menus.mnuContents->shortcut(), QKeySequence(Qt::Key_F1));
+    window->menus.mnuContents->trigger();
+    auto* help = window->findChild<HelpWindow*>();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->txtGuide->documentTitle(), QStringLiteral("Tolvaris user guide"));
+    QVERIFY2(boxText.isEmpty(), qPrintable(boxText));
+    window->menus.mnuContents->trigger(); // one window, brought up again
+    QCOMPARE(window->findChildren<HelpWindow*>().size(), 1);
 }
 
 void MainWindowTest::clearFromTheMenuEmptiesTheTerminal()

@@ -110,7 +110,9 @@ void ReplayToolTest::chunkSizeChangesOnlyWrappedLines_data()
 namespace {
 
 // What the user sees and what the boards get, with continuation lines (a wrap
-// whose break fell between two chunks) joined back to the line before them.
+// whose break fell between two chunks) joined back to the line before them: with
+// a space, except after a word the server cut where its line was full (a last
+// word of at least 75 characters).
 QStringList shownText(const QList<QJsonObject>& events)
 {
     QStringList shown;
@@ -129,7 +131,8 @@ QStringList shownText(const QList<QJsonObject>& events)
             while (skip < text.size() && (text[skip] == QLatin1Char('\\') || text[skip] == QLatin1Char(' ')))
                 ++skip;
             QString& previous = shown.last();
-            if (!previous.endsWith(QLatin1Char(' ')))
+            const bool cutWord = previous.size() - previous.lastIndexOf(QLatin1Char(' ')) > 75;
+            if (!previous.endsWith(QLatin1Char(' ')) && !cutWord)
                 previous += QLatin1Char(' ');
             previous += text.mid(skip);
             continue;

@@ -1,6 +1,6 @@
 #include "chat/ui/BatchedPane.h"
 
-#include "chat/TerminalText.h"
+#include "chat/LinkFinder.h"
 #include "chat/ui/FontSpecConversion.h"
 #include "chat/ui/TerminalScrollBar.h"
 #include "widgets/FrameClock.h"
@@ -83,15 +83,16 @@ void BatchedPane::insert(const TerminalBacklog::Piece& piece)
     text.remove(u'\r');
     text.replace(u'\n', u' ');
     const QTextCharFormat format = charFormat(lineFont(piece));
-    const std::optional<TerminalText::Span> link =
-        piece.finished ? TerminalText::FindLink(text, linkCharacters()) : std::nullopt;
-    if (link) {
-        appendText(text.left(link->first), format);
-        appendText(text.mid(link->first, link->last - link->first + 1), charFormat(linkFont()));
-        appendText(text.mid(link->last + 1), format);
-    } else {
-        appendText(text, format);
+    qsizetype shown = 0;
+    if (piece.finished) {
+        const QTextCharFormat linkFormat = charFormat(linkFont());
+        for (const LinkFinder::Link& link : LinkFinder::findLinks(text)) {
+            appendText(text.mid(shown, link.first - shown), format);
+            appendText(text.mid(link.first, link.last - link.first + 1), linkFormat);
+            shown = link.last + 1;
+        }
     }
+    appendText(text.mid(shown), format);
     if (piece.finished)
         endLine();
 }

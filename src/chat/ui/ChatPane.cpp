@@ -11,7 +11,6 @@ constexpr TerminalBacklog::Limits ChatLimits{ChatPane::MaxLines + 1, ChatPane::K
 ChatPane::ChatPane(QWidget* parent) : BatchedPane(ChatLimits, parent)
 {
     setObjectName(QStringLiteral("memOut"));
-    setLinkCharacters(TerminalText::LinkCharacters::Chat);
     setLeftClickPicks(false);
 }
 

@@ -2,11 +2,13 @@
 
 #include "chat/CustomFontList.h"
 #include "chat/KindFonts.h"
+#include "chat/ui/FontChoiceDialog.h"
 #include "chat/ui/FontSpecConversion.h"
 #include "settings/SettingsValue.h"
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -28,9 +30,12 @@ qint32 styleOf(const QFont& font)
            (font.strikeOut() ? SettingsValue::FontStrikeOut : 0);
 }
 
+// The dialog shows a face the desktop lacks by its substitute: the stored name
+// changes only when the user picked another family.
 void takeFont(FontSpec& spec, const QFont& font)
 {
-    spec.name = font.family();
+    if (font.family() != QFontInfo(FontSpecConversion::toFont(spec)).family())
+        spec.name = font.family();
     spec.size = font.pointSize() > 0 ? font.pointSize() : spec.size;
     spec.style = styleOf(font);
 }
@@ -42,12 +47,11 @@ OptionsFontPage::OptionsFontPage(KindFonts& fonts, CustomFontList& customFonts,
     : QWidget(parent), m_fonts(fonts), m_customFonts(customFonts), m_store(std::move(store))
 {
     chooseFont = [this](const QFont& start, bool fixedPitchOnly) -> std::optional<QFont> {
-        bool ok = false;
-        const QFont chosen =
-            QFontDialog::getFont(&ok, start, this, QString(),
-                                 fixedPitchOnly ? QFontDialog::MonospacedFonts
-                                                : QFontDialog::FontDialogOptions());
-        return ok ? std::optional<QFont>(chosen) : std::nullopt;
+        const std::unique_ptr<QFontDialog> dialog =
+            FontChoiceDialog::create(start, fixedPitchOnly, this);
+        if (dialog->exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog->selectedFont();
     };
     chooseColor = [this](const QColor& start) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(start, this);

@@ -1,5 +1,6 @@
 #include "chat/ui/TerminalPane.h"
 
+#include "chat/LinkFinder.h"
 #include "chat/TerminalText.h"
 
 #include <QApplication>
@@ -197,13 +198,14 @@ std::optional<std::pair<TextPoint, TextPoint>> TerminalPane::wordAround(TextPoin
 
 bool TerminalPane::OpenLinkAt()
 {
-    const PaneText::ShownLine line = m_text.shownLineAt(selectionStart());
-    const std::optional<QString> address =
-        TerminalText::linkAddressAt(line.text, line.column, m_linkRules);
-    if (!address)
+    const TextPoint caret = selectionStart();
+    if (caret.line >= m_text.lineCount())
         return false;
-    if (TerminalText::isOpenableAddress(*address))
-        QDesktopServices::openUrl(QUrl(*address));
+    const std::optional<LinkFinder::Link> link =
+        LinkFinder::linkAt(m_text.text(caret.line), caret.column);
+    if (!link)
+        return false;
+    QDesktopServices::openUrl(QUrl(link->address));
     return true;
 }
 

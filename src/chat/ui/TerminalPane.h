@@ -1,6 +1,5 @@
 #pragma once
 
-#include "chat/TerminalText.h"
 #include "chat/ui/PaneText.h"
 
 #include <QAbstractScrollArea>
@@ -22,9 +21,6 @@ public:
 
     void setBackground(const QColor& color);
     void setBaseFont(const QFont& font, const QColor& color);
-    // The chat panes end links at "-".
-    void setLinkCharacters(TerminalText::LinkCharacters rules) { m_linkRules = rules; }
-    TerminalText::LinkCharacters linkCharacters() const { return m_linkRules; }
     // The terminal picks the word under a left click that opens no link; a
     // chat pane leaves picking to the other buttons.
     void setLeftClickPicks(bool picks) { m_leftClickPicks = picks; }
@@ -62,8 +58,10 @@ public:
     QRect pointRect(TextPoint point);
     void scrollToEnd();
 
-    // On the shown line that holds the caret (only its first 159 characters count).
+    // The link under the caret opens, found in the whole line (a link may run
+    // over the pane's wrap).
     bool OpenLinkAt();
+    // On the shown line that holds the caret (only its first 159 characters count).
     QString PickWordAt();
     // Selects the word at the caret; beeps and selects nothing when there is none.
     bool SelectWordAt();
@@ -99,5 +97,4 @@ private:
     // The scroll bar moves under an edit whose repaint finishEdit works out.
     bool m_editScrolls = false;
     bool m_leftClickPicks = true;
-    TerminalText::LinkCharacters m_linkRules = TerminalText::LinkCharacters::Terminal;
 };

@@ -2,6 +2,7 @@
 
 #include "chat/KindFonts.h"
 #include "chat/ScrollLock.h"
+#include "session/ServerText.h"
 
 TerminalView::TerminalView(const KindFonts& fonts, const ScrollLock& scrollLock, QWidget* parent)
     : BatchedPane({}, parent), m_fonts(fonts), m_scrollLock(scrollLock)
@@ -22,7 +23,7 @@ void TerminalView::appendToTerminal(const QByteArray& text, TextKind kind, const
     QByteArray line = text;
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
-    queue({QString::fromLatin1(line), kind, QString::fromLatin1(key), finished, std::nullopt});
+    queue({ServerText::decode(line), kind, QString::fromLatin1(key), finished, std::nullopt});
 }
 
 void TerminalView::appendLine(const QString& line, TextKind kind)

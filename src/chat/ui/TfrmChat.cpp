@@ -6,6 +6,7 @@
 #include "chat/ui/ChatPane.h"
 #include "chat/ui/FontSpecConversion.h"
 #include "chat/ui/TfrmEditTells.h"
+#include "session/ServerText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -304,7 +305,7 @@ void TfrmChat::takeLine(const QByteArray& line, const QByteArray& speaker, TextK
         line, speaker, kind, other, {isWindow() && isHidden(), m_boardsViewShown});
     if (!outcome.taken)
         return;
-    memOut->appendLine(QString::fromLatin1(line),
+    memOut->appendLine(ServerText::decode(line),
                        m_fonts.ChooseLineFont(outcome.handle, outcome.channel, kind),
                        m_fonts[TextKind::Links]);
     if (outcome.recipientAt >= 0)

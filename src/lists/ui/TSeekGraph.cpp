@@ -2,6 +2,7 @@
 
 #include "session/CommandWord.h"
 #include "lists/ui/THintWindow.h"
+#include "session/ServerText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,7 +97,7 @@ void TSeekGraph::mouseMoveEvent(QMouseEvent* event)
     if (hit < 0)
         m_hint->hideHint();
     else
-        m_hint->showFor(this, QString::fromLatin1(m_seeks[hit].line),
+        m_hint->showFor(this, ServerText::decode(m_seeks[hit].line),
                         event->globalPosition().toPoint());
 }
 

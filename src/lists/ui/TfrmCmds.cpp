@@ -1,5 +1,6 @@
 #include "lists/ui/TfrmCmds.h"
 
+#include "session/ServerText.h"
 #include "widgets/FixedPitchFont.h"
 #include "widgets/FrameClock.h"
 
@@ -37,7 +38,7 @@ void TfrmCmds::Append(const QByteArray& text)
     lines.replace("\n", "").replace('\r', '\n');
     if (lines.endsWith('\n'))
         lines.chop(1);
-    m_pending.append(QString::fromLatin1(lines).split(u'\n'));
+    m_pending.append(ServerText::decode(lines).split(u'\n'));
     // A flood between two turns keeps its newest lines only.
     if (m_pending.size() > PendingLines)
         m_pending.remove(0, m_pending.size() - PendingLines);

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void linesTakeTheFontOfTheirKindOrSpeaker_data();
     void linesTakeTheFontOfTheirKindOrSpeaker();
     void linkGetsTheLinksFont();
+    void serverTextShowsAsItsSenderWroteIt_data();
+    void serverTextShowsAsItsSenderWroteIt();
     void linesAreDrawnInTheirColours_data();
     void linesAreDrawnInTheirColours();
     void partialLineStaysOpen();
@@ -150,6 +152,25 @@ void TerminalViewTest::linkGetsTheLinksFont()
     QVERIFY(formatAt(20).fontUnderline());
     QVERIFY(!formatAt(21).fontUnderline());
     QCOMPARE(formatAt(4).foreground().color(), QColor(0x00, 0x00, 0x80));
+}
+
+void TerminalViewTest::serverTextShowsAsItsSenderWroteIt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("UTF-8 from another user")
+        << QByteArray("bob tells you: caf\xc3\xa9\r\n") << QStringLiteral("bob tells you: caf\u00e9");
+    QTest::newRow("Latin-1 as before")
+        << QByteArray("bob tells you: caf\xe9\r\n") << QStringLiteral("bob tells you: caf\u00e9");
+}
+
+void TerminalViewTest::serverTextShowsAsItsSenderWroteIt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    append(bytes, TextKind::Tell, "BOB");
+    QCOMPARE(m_view->lineText(0), shown);
 }
 
 void TerminalViewTest::linesAreDrawnInTheirColours_data()
@@ -396,16 +417,23 @@ void TerminalViewTest::leftClickOpensALinkOrPicksAWord_data()
     QTest::newRow("link without double slash")
         << QByteArray("go HTTP:example.org/x.") << 6 << "http://example.org/x"
         << "";
-    QTest::newRow("mail address") << QByteArray("write to anna@example.org.") << 12
-                                  << "mailto:anna@example.org"
-                                  << "";
+    QTest::newRow("mailto address") << QByteArray("write to mailto:anna@example.org.") << 20
+                                    << "mailto:anna@example.org"
+                                    << "";
+    QTest::newRow("https address with a dash in the host")
+        << QByteArray("see https://my-site.example.com/x now") << 10
+        << "https://my-site.example.com/x"
+        << "";
+    QTest::newRow("a bare mail address is a word") << QByteArray("write to anna@example.org.") << 10
+                                                   << ""
+                                                   << "anna";
     QTest::newRow("too short for a link: the word is picked")
         << QByteArray("at a.com ok") << 3 << ""
         << "a";
     QTest::newRow("a handle") << QByteArray("Anna(TM)(50): hi") << 1 << ""
                               << "Anna";
-    QTest::newRow("a file address is not opened") << QByteArray("see file:///etc/x.htm") << 8 << ""
-                                                  << "";
+    QTest::newRow("a file address is not opened") << QByteArray("see file:///etc/x.htm") << 5 << ""
+                                                  << "file";
 }
 
 void TerminalViewTest::leftClickOpensALinkOrPicksAWord()
@@ -415,13 +443,13 @@ void TerminalViewTest::leftClickOpensALinkOrPicksAWord()
     QFETCH(QString, opened);
     QFETCH(QString, picked);
 
-    for (const char* scheme : {"http", "mailto", "file"})
+    for (const char* scheme : {"http", "https", "mailto", "file"})
         QDesktopServices::setUrlHandler(scheme, this, "openUrl");
     m_opened.clear();
     QSignalSpy picks(m_view.get(), &TerminalPane::wordPicked);
     append(line + "\r\n", TextKind::Normal, "");
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, pointOf(column));
-    for (const char* scheme : {"http", "mailto", "file"})
+    for (const char* scheme : {"http", "https", "mailto", "file"})
         QDesktopServices::unsetUrlHandler(scheme);
 
     QCOMPARE(m_opened.value(0).toLower(), opened.toLower());

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void pastedLineBreaksBecomeSpaces();
     void editMenuActsOnTheInputBox_data();
     void editMenuActsOnTheInputBox();
+    void utf8TellShowsAsUtf8();
     void leftClickInThePaneOnlyOpensLinks_data();
     void leftClickInThePaneOnlyOpensLinks();
     void rightClickPicksTheWordAndOpensTheMenu();
@@ -461,6 +462,14 @@ void TfrmChatTest::editMenuActsOnTheInputBox()
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
 }
 
+void TfrmChatTest::utf8TellShowsAsUtf8()
+{
+    showChat();
+    m_chat->takeLine("alice tells you: caf\xc3\xa9", "ALICE", TextKind::Tell, "TELLS");
+    m_chat->memOut->showPendingLines();
+    QCOMPARE(m_chat->memOut->lineText(0), QStringLiteral("alice tells you: caf\u00e9"));
+}
+
 void TfrmChatTest::leftClickInThePaneOnlyOpensLinks_data()
 {
     QTest::addColumn<QByteArray>("line");
@@ -470,9 +479,15 @@ void TfrmChatTest::leftClickInThePaneOnlyOpensLinks_data()
     QTest::newRow("a handle is not picked") << QByteArray("alice tells you: hi there") << 2 << "";
     QTest::newRow("a web address opens")
         << QByteArray("alice tells you: see www.example.com now") << 24 << "http://www.example.com";
-    QTest::newRow("a host with a dash opens from after the dash")
-        << QByteArray("alice tells you: try my-chess.example.com") << 32
-        << "http://chess.example.com";
+    QTest::newRow("an https address opens as written")
+        << QByteArray("alice tells you: https://example.com/game/123") << 30
+        << "https://example.com/game/123";
+    QTest::newRow("a dash in the host belongs to the address")
+        << QByteArray("alice tells you: try https://my-site.example.com/x") << 32
+        << "https://my-site.example.com/x";
+    QTest::newRow("an address the pane wraps opens whole from its second part")
+        << QByteArray("alice tells you: https://example.com/" + QByteArray(120, 'a')) << 150
+        << "https://example.com/" + QString(120, u'a');
 }
 
 void TfrmChatTest::leftClickInThePaneOnlyOpensLinks()
@@ -487,13 +502,13 @@ void TfrmChatTest::leftClickInThePaneOnlyOpensLinks()
     m_chat->takeLine(line, "ALICE", TextKind::Tell, "TELLS");
     m_chat->memOut->showPendingLines();
     m_opened.clear();
-    for (const char* scheme : {"http", "mailto"})
+    for (const char* scheme : {"http", "https", "mailto"})
         QDesktopServices::setUrlHandler(scheme, this, "openUrl");
     QTest::mouseClick(m_chat->memOut->viewport(), Qt::LeftButton, {}, panePoint(column));
-    for (const char* scheme : {"http", "mailto"})
+    for (const char* scheme : {"http", "https", "mailto"})
         QDesktopServices::unsetUrlHandler(scheme);
 
-    QCOMPARE(m_opened.value(0).toLower(), opened.toLower());
+    QCOMPARE(m_opened.value(0), opened);
     QVERIFY(picked.isEmpty());
     QVERIFY(m_chat->pickedWord().isEmpty());
     QVERIFY(!m_chat->mnuChat->isVisible());
