@@ -1,5 +1,7 @@
 #include "ficsim/GameReferee.h"
 
+#include <QLocale>
+
 #include "ficsim/GameAudience.h"
 #include "ficsim/chess/MoveGenerator.h"
 #include "ficsim/chess/MoveNotation.h"
@@ -152,7 +154,10 @@ QByteArray GameReferee::boardFor(const ServerGame& game, const QByteArray& handl
 {
     const bool flip = game.kind() == ServerGame::Kind::Played && game.isPlayer(handle) &&
                       !game.isWhite(handle);
-    return game.style12(relationFor(game, handle), flip, m_clock());
+    if (m_audience.variable(handle, "style") != "12")
+        return game.style1(flip, m_clock());
+    return game.style12(relationFor(game, handle), flip, m_clock(),
+                        m_audience.variable(handle, "ms") == "1");
 }
 
 char GameReferee::promotionOf(const QByteArray& handle) const
@@ -526,14 +531,20 @@ QList<QByteArray> GameReferee::moves(const QByteArray& handle, const QByteArray&
     const ServerGame::Setup& setup = game->setup();
     QList<QByteArray> lines{
         "",
-        game->white() + " (UNR) vs. " + game->black() + " (UNR) --- " +
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")).toLatin1(),
-        capitalised(setup.rated ? "rated" : "unrated") + ' ' + capitalised(game->speed()) +
-            " match, initial time: " + num(setup.minutes) + " minutes, increment: " +
-            num(setup.increment) + " seconds.",
+        "Movelist for game " + num(game->number()) + ':',
         "",
-        "Move  " + game->white().leftJustified(19) + game->black().leftJustified(19),
-        "----  ----------------   ----------------"};
+        game->white() + " (UNR) vs. " + game->black() + " (UNR) --- " +
+            QLocale::c()
+                .toString(game->started(), QStringLiteral("ddd MMM d, HH:mm 'UTC' yyyy"))
+                .toLatin1(),
+        capitalised(setup.rated ? "rated" : "unrated") + ' ' + game->speed() +
+            " match, initial time: " + num(setup.minutes) + " minutes, increment: " +
+            num(setup.increment) + " seconds."};
+    // "iset startpos 1": the position the moves start from, before the list.
+    if (m_audience.variable(handle, "startpos") == "1")
+        lines << game->startBoard(m_clock());
+    lines << "" << "Move  " + game->white().leftJustified(19) + game->black().leftJustified(19)
+          << "----  ----------------   ----------------";
     const QList<ChessGame::Ply>& plies = game->chess().plies();
     const auto cell = [](const ChessGame::Ply& ply) {
         const qint64 seconds = ply.thinkMs / 1000;
