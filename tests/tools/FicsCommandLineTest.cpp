@@ -197,6 +197,8 @@ void FicsCommandLineTest::answersLikeThePublicServer_data()
     QTest::newRow("no one told yet") << QByteArray(". hi")
                                      << QByteArray("No one to tell anything to.");
     QTest::newRow("no channel yet") << QByteArray(", hi") << QByteArray("No previous channel.");
+    QTest::newRow("rematch without a game")
+        << QByteArray("rematch") << QByteArray("You have no previous opponent.");
     QTest::newRow("quit cannot be aliased") << QByteArray("alias quit tell bob bye")
                                             << QByteArray("Sorry, you can't alias this command.");
     QTest::newRow("unalias of nothing") << QByteArray("unalias zz")
@@ -338,13 +340,14 @@ void FicsCommandLineTest::movesInThePublicLayout()
                             "  1.  e4      (0:00)\n\r      {Still in progress} *\n\r"),
              moves.constData());
     alice->send("rematch\n");
-    QCOMPARE(alice->takeUntil(Prompt), QByteArray("You have no previous opponent.\n\rfics% "));
+    QCOMPARE(alice->takeUntil(Prompt),
+             QByteArray("You can't challenge while you are playing a game.\n\rfics% "));
     bob->send("$resign\n");
     bob->takeThrough("resigns}");
     alice->takeThrough("resigns}");
     alice->send("$rematch\n");
     QCOMPARE(alice->takeUntil(Prompt),
-             QByteArray("Issuing: alice (----) bob (----) unrated blitz 5 0.\n\rfics% "));
+             QByteArray("Issuing: alice (----) [white] bob (----) unrated blitz 5 0.\n\rfics% "));
 }
 
 void FicsCommandLineTest::primaryGameOfAnObserver()

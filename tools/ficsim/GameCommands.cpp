@@ -420,13 +420,13 @@ Reply GameCommands::primary(FakeFicsSession& session, FakeFicsServer& server,
 Reply GameCommands::rematch(FakeFicsSession& session, FakeFicsServer& server)
 {
     const QByteArray me = session.handle();
-    const QList<GameReferee::Finished> finished = server.referee().finishedOf(me);
-    if (finished.isEmpty())
+    const auto last = server.referee().lastGameOf(me);
+    if (!last)
         return {Match, {"You have no previous opponent."}};
-    // The same match again, against the same player.
-    const ServerGame::Setup& last = finished.last().setup;
-    const QByteArray opponent = same(last.white, me) ? last.black : last.white;
+    // The same match again, against the same player, with the same colours.
+    const bool white = same(last->white, me);
     return match(session, server,
-                 {"match", opponent, QByteArray::number(last.minutes),
-                  QByteArray::number(last.increment), last.rated ? "rated" : "unrated"});
+                 {"match", white ? last->black : last->white, QByteArray::number(last->minutes),
+                  QByteArray::number(last->increment), last->rated ? "rated" : "unrated",
+                  white ? "white" : "black"});
 }

@@ -59,6 +59,8 @@ ServerGame& GameReferee::create(const ServerGame::Setup& setup)
         ++number;
     m_games.append(std::make_shared<ServerGame>(number, setup, m_clock()));
     ServerGame& game = *m_games.last();
+    m_lastSetup.insert(setup.white.toLower(), setup);
+    m_lastSetup.insert(setup.black.toLower(), setup);
     const QByteArray notice = '{' + game.title() + " Creating " + game.description() + " match.}";
     for (const QByteArray& handle : m_audience.loggedInHandles()) {
         if (!game.isPlayer(handle) && m_audience.variable(handle, "gin") == "1")
@@ -129,6 +131,14 @@ QList<GameReferee::Finished> GameReferee::finishedOf(const QByteArray& handle) c
             out << game;
     }
     return out;
+}
+
+std::optional<ServerGame::Setup> GameReferee::lastGameOf(const QByteArray& handle) const
+{
+    const auto found = m_lastSetup.constFind(handle.toLower());
+    if (found == m_lastSetup.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 QList<GameReferee::Finished> GameReferee::adjournedOf(const QByteArray& handle) const
