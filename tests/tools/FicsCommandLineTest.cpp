@@ -300,11 +300,13 @@ void FicsCommandLineTest::millisecondsStartposAndLock()
     alice->takeThrough("<12>");
     const QByteArray board = bob->takeThrough("<12>");
     const QRegularExpressionMatch clocks =
-        QRegularExpression(QStringLiteral(" 1 alice bob 1 5 0 39 39 (\\d+) 300000 1 P/e2-e4 "
+        QRegularExpression(QStringLiteral(" 1 alice bob 1 5 0 39 39 (\\d+) (\\d+) 1 P/e2-e4 "
                                           "\\(0:0\\d\\.\\d\\d\\d\\) e4 1\n"))
             .match(QString::fromLatin1(board));
     QVERIFY2(clocks.hasMatch(), board.constData());
-    QVERIFY(clocks.captured(1).toInt() > 290000);
+    // Black's clock runs from the move on: a board built a moment later shows less.
+    QVERIFY(clocks.captured(1).toInt() > 290000 && clocks.captured(1).toInt() <= 300000);
+    QVERIFY(clocks.captured(2).toInt() > 290000 && clocks.captured(2).toInt() <= 300000);
     alice->send("iset lock 1\n");
     QCOMPARE(alice->takeUntil(Prompt), QByteArray("lock set.\n\rfics% "));
     alice->send("iset ms 1\n");
