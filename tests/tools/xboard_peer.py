@@ -202,8 +202,9 @@ def guest_session(program, port, display, folder, server_log):
         received_since(server_log, mark, r"[a-h][1-8][a-h][1-8][qrbn]?", "Randy's answer")
         xboard.key("F9")  # Action > Resign
         at = log.wait_for(r"Guest[A-Z]{4} resigns\} 0-1", at)
-        subprocess.run(["import", "-window", "root", os.path.join(folder, "guest.png")],
-                       env=xboard.env)
+        if shutil.which("import"):  # a picture of the ended game, for a person to look at
+            subprocess.run(["import", "-window", "root", os.path.join(folder, "guest.png")],
+                           env=xboard.env)
         for command in (r"\$draw", r"\$abort", r"\$rematch", r"\$resign"):
             received_since(server_log, start, command, "an Action menu command")
         return log.text()
