@@ -85,13 +85,12 @@ void FicsCommandLineTest::expandsAliases_data()
     QTest::newRow("no alias") << QByteArray("observe bob") << QByteArray("observe bob");
     QTest::newRow("dollar: no expansion") << QByteArray("$vars") << QByteArray("vars");
     QTest::newRow("dollar with a space") << QByteArray("$ moves 1") << QByteArray("moves 1");
-    QTest::newRow("system alias with the rest") << QByteArray("t bob hi")
-                                                << QByteArray("tell bob hi");
-    QTest::newRow("punctuation ends the name") << QByteArray(".hello there")
-                                               << QByteArray("tell . hello there");
+    QTest::newRow("system alias with the rest")
+        << QByteArray("t bob hi") << QByteArray("tell bob hi");
+    QTest::newRow("punctuation ends the name")
+        << QByteArray(".hello there") << QByteArray("tell . hello there");
     QTest::newRow("last channel") << QByteArray(", hi") << QByteArray("tell , hi");
-    QTest::newRow("plus channel") << QByteArray("+channel 50")
-                                  << QByteArray("addlist channel 50");
+    QTest::newRow("plus channel") << QByteArray("+channel 50") << QByteArray("addlist channel 50");
     QTest::newRow("exit") << QByteArray("exit") << QByteArray("quit");
     QTest::newRow("a move is no alias") << QByteArray("o-o") << QByteArray("o-o");
     QTest::newRow("only whole names") << QByteArray("tt bob") << QByteArray("tt bob");
@@ -117,8 +116,8 @@ void FicsCommandLineTest::resolvesCommandWords_data()
     QTest::newRow("ref") << QByteArray("ref") << command << QByteArray("refresh");
     QTest::newRow("pri") << QByteArray("pri 3") << command << QByteArray("primary 3");
     QTest::newRow("letter case") << QByteArray("ObS bob") << command << QByteArray("observe bob");
-    QTest::newRow("a name that begins another") << QByteArray("it waves") << command
-                                                << QByteArray("it waves");
+    QTest::newRow("a name that begins another")
+        << QByteArray("it waves") << command << QByteArray("it waves");
     QTest::newRow("ambiguous") << QByteArray("mo") << int(CommandLine::Match::Ambiguous)
                                << QByteArray();
     QTest::newRow("unknown") << QByteArray("frobnicate x") << int(CommandLine::Match::Unknown)
@@ -141,12 +140,15 @@ void FicsCommandLineTest::telnetAnswersAreNotInput_data()
     QTest::addColumn<QByteArray>("nameLine");
     QTest::addColumn<QByteArray>("passwordLine");
     QTest::newRow("no answer") << QByteArray("alice\n") << QByteArray("alicepw\n");
-    QTest::newRow("DO ECHO before the password")
-        << QByteArray("alice\n") << QByteArray("\xff\xfd\x01" "alicepw\n");
-    QTest::newRow("DONT ECHO and WILL/WONT in the line")
-        << QByteArray("al\xff\xfb\x03ice\n") << QByteArray("\xff\xfe\x01" "alice\xff\xfc\x01pw\n");
+    QTest::newRow("DO ECHO before the password") << QByteArray("alice\n")
+                                                 << QByteArray("\xff\xfd\x01"
+                                                               "alicepw\n");
+    QTest::newRow("DONT ECHO and WILL/WONT in the line") << QByteArray("al\xff\xfb\x03ice\n")
+                                                         << QByteArray("\xff\xfe\x01"
+                                                                       "alice\xff\xfc\x01pw\n");
     QTest::newRow("sub-negotiation and a two-byte command")
-        << QByteArrayLiteral("\xff\xfa\x18\x00xterm\xff\xf0" "alice\xff\xf1\n")
+        << QByteArrayLiteral("\xff\xfa\x18\x00xterm\xff\xf0"
+                             "alice\xff\xf1\n")
         << QByteArray("alicepw\r\n");
 }
 
@@ -178,8 +180,8 @@ void FicsCommandLineTest::answersLikeThePublicServer_data()
     QTest::newRow("plain style") << QByteArray("set style 1") << QByteArray("Style 1 set.");
     QTest::newRow("a style this server cannot draw")
         << QByteArray("set style 7") << QByteArray("Bad value given for variable style.");
-    QTest::newRow("width as recorded") << QByteArray("set width 79")
-                                       << QByteArray("Width set to 79.");
+    QTest::newRow("width as recorded")
+        << QByteArray("set width 79") << QByteArray("Width set to 79.");
     QTest::newRow("bell as recorded") << QByteArray("set bell 0") << QByteArray("Bell off.");
     QTest::newRow("iset startpos") << QByteArray("$iset startpos 1") << QByteArray("startpos set.");
     QTest::newRow("iset ms") << QByteArray("iset ms 1") << QByteArray("ms set.");
@@ -190,19 +192,19 @@ void FicsCommandLineTest::answersLikeThePublicServer_data()
                                           << QByteArray("Ambiguous command. Matches: takeback "
                                                         "tell time tomove toggle");
     QTest::newRow("dollar alone") << QByteArray("$") << QByteArray();
-    QTest::newRow("unknown after dollar") << QByteArray("$$capt")
-                                          << QByteArray("$capt: Command not found.");
+    QTest::newRow("unknown after dollar")
+        << QByteArray("$$capt") << QByteArray("$capt: Command not found.");
     QTest::newRow("primary while observing nothing")
         << QByteArray("primary 1") << QByteArray("You are not observing any games.");
-    QTest::newRow("no one told yet") << QByteArray(". hi")
-                                     << QByteArray("No one to tell anything to.");
+    QTest::newRow("no one told yet")
+        << QByteArray(". hi") << QByteArray("No one to tell anything to.");
     QTest::newRow("no channel yet") << QByteArray(", hi") << QByteArray("No previous channel.");
     QTest::newRow("rematch without a game")
         << QByteArray("rematch") << QByteArray("You have no previous opponent.");
     QTest::newRow("quit cannot be aliased") << QByteArray("alias quit tell bob bye")
                                             << QByteArray("Sorry, you can't alias this command.");
-    QTest::newRow("unalias of nothing") << QByteArray("unalias zz")
-                                        << QByteArray("You have no alias named 'zz'.");
+    QTest::newRow("unalias of nothing")
+        << QByteArray("unalias zz") << QByteArray("You have no alias named 'zz'.");
 }
 
 void FicsCommandLineTest::answersLikeThePublicServer()

@@ -6,39 +6,43 @@ namespace {
 
 // The commands a user of the public server has, in its order.
 const QList<QByteArray> CommandNames{
-    "abort",       "accept",       "addlist",     "adjourn",     "alias",       "allobservers",
-    "assess",      "backward",     "bell",        "best",        "boards",      "bsetup",
-    "bugwho",      "clearmessages", "cshout",     "date",        "decline",     "draw",
-    "eco",         "examine",      "finger",      "flag",        "flip",        "fmessage",
-    "follow",      "forward",      "games",       "getgi",       "getpi",       "goboard",
-    "handles",     "hbest",        "help",        "history",     "hrank",       "inchannel",
-    "iset",        "it",           "ivariables",  "jkill",       "journal",     "jsave",
-    "kibitz",      "limits",       "llogons",     "logons",      "mailmoves",   "mailoldmoves",
-    "mailstored",  "match",        "messages",    "mexamine",    "moretime",    "moves",
-    "news",        "next",         "observe",     "oldmoves",    "open",        "partner",
-    "password",    "pause",        "pending",     "pfollow",     "ping",        "play",
-    "pobserve",    "prefresh",     "primary",     "promote",     "pstat",       "ptell",
-    "ptime",       "qtell",        "quit",        "rank",        "refresh",     "rematch",
-    "resign",      "revert",      "rmatch",       "say",         "seek",        "set",         "shout",
-    "showlist",    "simabort",     "simadjourn",  "simallabort", "simalladjourn", "simgames",
-    "simmatch",    "simnext",      "simopen",     "simpass",     "simprev",     "smoves",
-    "sought",      "sposition",    "statistics",  "stored",      "style",       "sublist",
-    "switch",      "takeback",     "tell",        "time",        "tomove",      "toggle",
-    "unalias",     "unexamine",    "unobserve",   "unpause",     "unseek",      "uptime",
-    "variables",   "whenshut",     "whisper",     "who",         "withdraw",    "xkibitz",
-    "xtell",       "xwhisper",     "znotify",
+    "abort",        "accept",    "addlist",      "adjourn",       "alias",
+    "allobservers", "assess",    "backward",     "bell",          "best",
+    "boards",       "bsetup",    "bugwho",       "clearmessages", "cshout",
+    "date",         "decline",   "draw",         "eco",           "examine",
+    "finger",       "flag",      "flip",         "fmessage",      "follow",
+    "forward",      "games",     "getgi",        "getpi",         "goboard",
+    "handles",      "hbest",     "help",         "history",       "hrank",
+    "inchannel",    "iset",      "it",           "ivariables",    "jkill",
+    "journal",      "jsave",     "kibitz",       "limits",        "llogons",
+    "logons",       "mailmoves", "mailoldmoves", "mailstored",    "match",
+    "messages",     "mexamine",  "moretime",     "moves",         "news",
+    "next",         "observe",   "oldmoves",     "open",          "partner",
+    "password",     "pause",     "pending",      "pfollow",       "ping",
+    "play",         "pobserve",  "prefresh",     "primary",       "promote",
+    "pstat",        "ptell",     "ptime",        "qtell",         "quit",
+    "rank",         "refresh",   "rematch",      "resign",        "revert",
+    "rmatch",       "say",       "seek",         "set",           "shout",
+    "showlist",     "simabort",  "simadjourn",   "simallabort",   "simalladjourn",
+    "simgames",     "simmatch",  "simnext",      "simopen",       "simpass",
+    "simprev",      "smoves",    "sought",       "sposition",     "statistics",
+    "stored",       "style",     "sublist",      "switch",        "takeback",
+    "tell",         "time",      "tomove",       "toggle",        "unalias",
+    "unexamine",    "unobserve", "unpause",      "unseek",        "uptime",
+    "variables",    "whenshut",  "whisper",      "who",           "withdraw",
+    "xkibitz",      "xtell",     "xwhisper",     "znotify",
 };
 
 // The server's own aliases; a user's alias of the same name comes first.
 const QList<QPair<QByteArray, QByteArray>> SystemAliases{
-    {"b", "backward"},  {"w", "who"},        {"t", "tell"},        {"m", "match"},
-    {"f", "finger"},    {"hi", "history"},   {"a", "accept"},      {"sh", "shout"},
-    {"vars", "variables"}, {"g", "games"},   {"players", "who a"}, {"p", "who a"},
-    {"o", "observe"},   {"r", "refresh"},    {"re", "refresh"},    {"in", "inchannel"},
-    {".", "tell ."},    {",", "tell ,"},     {"`", "tell ."},      {"!", "shout"},
-    {"i", "it"},        {":", "it"},         {"exit", "quit"},     {"logout", "quit"},
-    {"bye", "quit"},    {"*", "kibitz"},     {"#", "whisper"},     {"ma", "match"},
-    {"n", "next"},      {"+", "addlist"},    {"-", "sublist"},     {"=", "showlist"},
+    {"b", "backward"},     {"w", "who"},      {"t", "tell"},        {"m", "match"},
+    {"f", "finger"},       {"hi", "history"}, {"a", "accept"},      {"sh", "shout"},
+    {"vars", "variables"}, {"g", "games"},    {"players", "who a"}, {"p", "who a"},
+    {"o", "observe"},      {"r", "refresh"},  {"re", "refresh"},    {"in", "inchannel"},
+    {".", "tell ."},       {",", "tell ,"},   {"`", "tell ."},      {"!", "shout"},
+    {"i", "it"},           {":", "it"},       {"exit", "quit"},     {"logout", "quit"},
+    {"bye", "quit"},       {"*", "kibitz"},   {"#", "whisper"},     {"ma", "match"},
+    {"n", "next"},         {"+", "addlist"},  {"-", "sublist"},     {"=", "showlist"},
 };
 
 // Aliases that would lock a user out of the server or out of the alias list.
@@ -63,8 +67,7 @@ QPair<QByteArray, QByteArray> splitName(const QByteArray& line)
     return {line.left(end), line.mid(rest)};
 }
 
-QByteArray substitute(const QList<QPair<QByteArray, QByteArray>>& aliases,
-                      const QByteArray& line)
+QByteArray substitute(const QList<QPair<QByteArray, QByteArray>>& aliases, const QByteArray& line)
 {
     const auto [name, rest] = splitName(line);
     for (const auto& [alias, value] : aliases) {

@@ -29,8 +29,8 @@ public:
     struct Resolved
     {
         Match match = Match::Empty;
-        QByteArray line;                 // the command with its name spelled out
-        QByteArray word;                 // the command word as typed, lower case
+        QByteArray line; // the command with its name spelled out
+        QByteArray word; // the command word as typed, lower case
         QList<QByteArray> candidates;
     };
 

@@ -17,9 +17,9 @@ private:
     enum class State
     {
         Data,
-        Command,     // after IAC
-        Option,      // after IAC DO/DONT/WILL/WONT: the option byte follows
-        Negotiation, // inside IAC SB ...
+        Command,           // after IAC
+        Option,            // after IAC DO/DONT/WILL/WONT: the option byte follows
+        Negotiation,       // inside IAC SB ...
         NegotiationCommand // IAC inside a sub-negotiation
     };
     State m_state = State::Data;
