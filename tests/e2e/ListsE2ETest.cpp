@@ -37,6 +37,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -100,6 +101,9 @@ private Q_SLOTS:
 
 private:
     void start(bool graphView = true);
+    // Three players post ads: Rookwell (rated blitz), the computer Knightbot (rated
+    // lightning) and Pawnpusher (unrated standard).
+    void postAds();
     int received(const QByteArray& line) const;
     QList<QByteArray> receivedSince(qsizetype from) const;
     // Typed into the command input and sent with Return, as a user does.
@@ -110,6 +114,7 @@ private:
     FakeFicsServer& server() const { return m_session->server(); }
 
     std::unique_ptr<LoggedInWindow> m_session;
+    std::vector<std::unique_ptr<RawFicsClient>> m_advertisers;
 };
 
 void ListsE2ETest::init()
@@ -120,7 +125,22 @@ void ListsE2ETest::init()
 
 void ListsE2ETest::cleanup()
 {
+    m_advertisers.clear();
     m_session.reset();
+}
+
+void ListsE2ETest::postAds()
+{
+    const QList<FakeFicsServer::Seek> ads{{0, "Rookwell", 1850, 5, 0, true, "blitz"},
+                                          {0, "Knightbot", 2100, 1, 0, true, "lightning"},
+                                          {0, "Pawnpusher", 1320, 15, 5, false, "standard"}};
+    server().addComputer("Knightbot");
+    for (const FakeFicsServer::Seek& ad : ads) {
+        server().addAccount(ad.handle, "pw");
+        m_advertisers.push_back(std::make_unique<RawFicsClient>(server().port()));
+        m_advertisers.back()->loginAs(ad.handle, "pw");
+        server().addSeek(ad);
+    }
 }
 
 void ListsE2ETest::start(bool graphView)
@@ -156,6 +176,7 @@ QToolButton* ListsE2ETest::infoButton(const char* name) const
 
 void ListsE2ETest::soughtTabFillsThePaneAndRefreshes()
 {
+    postAds();
     start(false);
     const qsizetype before = server().receivedLines().size();
     mainWindow().tabSplitters->setCurrentIndex(2);
@@ -174,6 +195,7 @@ void ListsE2ETest::soughtTabFillsThePaneAndRefreshes()
 
 void ListsE2ETest::seekGraphPlacesOffersAndPlaysOnClick()
 {
+    postAds();
     start(true);
     mainWindow().tabSplitters->setCurrentIndex(2);
     QTRY_COMPARE_WITH_TIMEOUT(mainWindow().lists().seekTable().count(), 3, Patience);

@@ -54,3 +54,9 @@ QByteArray RawFicsClient::loginAs(const QByteArray& name, const QByteArray& pass
     send(password + '\n');
     return takeUntil(Prompt);
 }
+
+void RawFicsClient::askForStyle12()
+{
+    send("set style 12\n");
+    takeUntil(Prompt);
+}

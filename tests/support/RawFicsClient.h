@@ -18,6 +18,8 @@ public:
     // Everything received up to and including the first prompt after `text`.
     QByteArray takeThrough(const QByteArray& text);
     QByteArray loginAs(const QByteArray& name, const QByteArray& password);
+    // "set style 12", as every interface sends after login: boards come as "<12>" lines.
+    void askForStyle12();
 
     QTcpSocket socket;
     QByteArray received;

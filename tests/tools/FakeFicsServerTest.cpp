@@ -281,24 +281,26 @@ void FakeFicsServerTest::seekSoughtAndPlay()
     alice.loginAs("alice", "alicepw");
     RawClient bob(m_server->port());
     bob.loginAs("bob", "bobpw");
+    alice.askForStyle12();
+    bob.askForStyle12();
     bob.send("iset gameinfo 1\n");
     bob.takeUntil(Prompt);
 
     alice.send("seek 5 0 rated\n");
-    QCOMPARE(alice.takeUntil(Prompt), QByteArray("Your seek has been posted with index 4.\n\r"
+    QCOMPARE(alice.takeUntil(Prompt), QByteArray("Your seek has been posted with index 1.\n\r"
                                                  "(1 player(s) saw the seek.)\n\rfics% "));
     QCOMPARE(bob.takeUntil(Prompt),
-             QByteArray("\n\ralice (----) seeking 5 0 rated blitz (\"play 4\" to respond)\n\r"
+             QByteArray("\n\ralice (----) seeking 5 0 rated blitz (\"play 1\" to respond)\n\r"
                         "fics% "));
-    alice.send("play 4\n");
+    alice.send("play 1\n");
     QCOMPARE(alice.takeUntil(Prompt),
              QByteArray("You cannot respond to your own seek ads\n\rfics% "));
     bob.send("sought\n");
     const QByteArray sought = bob.takeUntil(Prompt);
-    QVERIFY(sought.contains("  4 ---- alice               5   0 rated   blitz            0-9999"));
-    QVERIFY(sought.endsWith("4 ads displayed.\n\rfics% "));
+    QVERIFY(sought.contains("  1 ---- alice               5   0 rated   blitz            0-9999"));
+    QVERIFY(sought.endsWith("1 ads displayed.\n\rfics% "));
 
-    bob.send("play 4\n");
+    bob.send("play 1\n");
     // The notice and the board may come in separate reads, each ending at a prompt.
     const QByteArray bobSees = bob.takeThrough("<12>");
     QVERIFY(bobSees.startsWith("{Game 1 (alice vs. bob) Creating rated blitz match.}\n\r\n\r"
@@ -309,7 +311,7 @@ void FakeFicsServerTest::seekSoughtAndPlay()
     const QByteArray aliceSees = alice.takeThrough("<12>");
     QVERIFY(!aliceSees.contains("<G1>"));
     QVERIFY(aliceSees.contains(" 1 alice bob 1 5 0 39 39 300 300 1 none (0:00) none 0\n\r"));
-    bob.send("play 4\n");
+    bob.send("play 1\n");
     QCOMPARE(bob.takeUntil(Prompt), QByteArray("You are already playing a game.\n\rfics% "));
     bob.send("games\n");
     const QByteArray games = bob.takeUntil(Prompt);
@@ -328,7 +330,7 @@ void FakeFicsServerTest::seekSoughtAndPlay()
                         "No ratings adjustment done.\n\rfics% "));
     bob.send("resign\n");
     QCOMPARE(bob.takeUntil(Prompt), QByteArray("You are not playing a game.\n\rfics% "));
-    bob.send("play 4\n");
+    bob.send("play 1\n");
     QCOMPARE(bob.takeUntil(Prompt), QByteArray("That seek is not available.\n\rfics% "));
 }
 

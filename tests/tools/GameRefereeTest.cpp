@@ -18,7 +18,11 @@ public:
     {
         heard[handle] << line;
     }
-    QByteArray variable(const QByteArray&, const QByteArray&) const override { return {}; }
+    // Both players set style 12, as interfaces do.
+    QByteArray variable(const QByteArray&, const QByteArray& name) const override
+    {
+        return name == "style" ? QByteArray("12") : QByteArray();
+    }
     QList<QByteArray> loggedInHandles() const override { return {"alice", "bob"}; }
     bool isRegistered(const QByteArray&) const override { return true; }
 

@@ -30,8 +30,10 @@ void PracticeChatTest::init()
     QVERIFY2(m_server->listen(), qPrintable(m_server->errorString()));
     m_alice = std::make_unique<RawFicsClient>(m_server->port());
     m_alice->loginAs("alice", "alicepw");
+    m_alice->askForStyle12();
     m_bob = std::make_unique<RawFicsClient>(m_server->port());
     m_bob->loginAs("bob", "bobpw");
+    m_bob->askForStyle12();
 }
 
 void PracticeChatTest::cleanup()
@@ -90,6 +92,7 @@ void PracticeChatTest::aroundAGame()
 {
     RawFicsClient carol(m_server->port());
     carol.loginAs("carol", "carolpw");
+    carol.askForStyle12();
     m_alice->send("match bob 5 0 u white\n");
     m_bob->takeThrough("Challenge:");
     m_bob->send("accept\n");

@@ -50,8 +50,10 @@ void PracticeGamesTest::init()
     QVERIFY2(m_server->listen(), qPrintable(m_server->errorString()));
     m_alice = std::make_unique<RawFicsClient>(m_server->port());
     m_alice->loginAs("alice", "alicepw");
+    m_alice->askForStyle12();
     m_bob = std::make_unique<RawFicsClient>(m_server->port());
     m_bob->loginAs("bob", "bobpw");
+    m_bob->askForStyle12();
 }
 
 void PracticeGamesTest::cleanup()
@@ -209,8 +211,10 @@ void PracticeGamesTest::bughouseDrop()
 {
     RawFicsClient carol(m_server->port());
     carol.loginAs("carol", "carolpw");
+    carol.askForStyle12();
     RawFicsClient dave(m_server->port());
     dave.loginAs("dave", "davepw");
+    dave.askForStyle12();
     m_alice->send("partner bob\n");
     m_alice->takeThrough("offer");
     m_bob->takeThrough("accept.");
@@ -326,6 +330,7 @@ void PracticeGamesTest::bystandersHearOfGamesAndSeePlayers()
 {
     RawFicsClient carol(m_server->port());
     carol.loginAs("carol", "carolpw");
+    carol.askForStyle12();
     carol.send("set gin 1\n");
     carol.takeUntil("fics% ");
     startGame();

@@ -89,7 +89,7 @@ void BotPlayer::onReadyRead()
 void BotPlayer::handleLine(const QByteArray& line)
 {
     static const QRegularExpression seekNotice(
-        QStringLiteral("^(\\S+) \\(\\S+\\) seeking .* \\(\"play (\\d+)\" to respond\\)$"));
+        QStringLiteral("^(\\w+)(?:\\(C\\))? \\(\\S+\\) seeking .* \\(\"play (\\d+)\" to respond\\)$"));
     if (line.startsWith("<12> ")) {
         handleBoard(line);
     } else if (line.startsWith("Challenge: ")) {

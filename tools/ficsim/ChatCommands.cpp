@@ -35,7 +35,7 @@ std::optional<Reply> ChatCommands::run(FakeFicsSession& session, FakeFicsServer&
 {
     const QByteArray word = words.first().toLower();
     const QByteArray me = session.handle();
-    if (word == "tell" || word == "t") {
+    if (word == "tell") {
         if (words.size() < 3)
             return Reply{Tell, {"Usage: tell <handle|channel> <message>"}};
         return tell(session, server, words[1], FakeFicsCommands::restAfter(line, 2));
@@ -56,14 +56,10 @@ std::optional<Reply> ChatCommands::run(FakeFicsSession& session, FakeFicsServer&
         const bool playing = server.referee().isPlaying(partner);
         return Reply{PTell, {"(told " + partner + (playing ? ", who is playing)" : ")")}};
     }
-    if (word.startsWith('+') && word.size() > 1 && word != "+channel")
-        return channel(session, server, true, word.mid(1));
-    if (word.startsWith('-') && word.size() > 1 && word != "-channel")
-        return channel(session, server, false, word.mid(1));
-    if (word == "+channel" || (word == "addlist" && words.value(1).toLower() == "channel"))
-        return channel(session, server, true, words.value(word == "+channel" ? 1 : 2));
-    if (word == "-channel" || (word == "sublist" && words.value(1).toLower() == "channel"))
-        return channel(session, server, false, words.value(word == "-channel" ? 1 : 2));
+    if (word == "addlist" && words.value(1).toLower() == "channel")
+        return channel(session, server, true, words.value(2));
+    if (word == "sublist" && words.value(1).toLower() == "channel")
+        return channel(session, server, false, words.value(2));
     return std::nullopt;
 }
 
@@ -71,9 +67,17 @@ Reply ChatCommands::tell(FakeFicsSession& session, FakeFicsServer& server,
                          const QByteArray& target, const QByteArray& text)
 {
     const QByteArray me = session.handle();
+    if (target == "," && session.lastChannel() < 0)
+        return {Tell, {"No previous channel."}};
+    if (target == "." && session.lastTold().isEmpty())
+        return {Tell, {"No one to tell anything to."}};
+    const QByteArray named = target == "," ? QByteArray::number(session.lastChannel())
+                             : target == "." ? session.lastTold()
+                                             : target;
     bool isChannel = false;
-    const int number = target.toInt(&isChannel);
+    const int number = named.toInt(&isChannel);
     if (isChannel) {
+        session.lastChannel() = number;
         if (number < 0 || number > 255)
             return {Tell, {"Bad channel number."}};
         int heard = 0;
@@ -86,9 +90,10 @@ Reply ChatCommands::tell(FakeFicsSession& session, FakeFicsServer& server,
         }
         return {Tell, {'(' + QByteArray::number(number) + "->(" + QByteArray::number(heard) + "))"}};
     }
-    FakeFicsSession* receiver = server.sessionOf(target);
+    FakeFicsSession* receiver = server.sessionOf(named);
     if (!receiver)
-        return {Tell, {target + " is not logged in."}};
+        return {Tell, {named + " is not logged in."}};
+    session.lastTold() = receiver->handle();
     receiver->deliver({me + " tells you: " + text});
     const QByteArray name = receiver->handle();
     const bool playing = server.referee().isPlaying(name);
@@ -117,7 +122,8 @@ Reply ChatCommands::aroundGame(FakeFicsSession& session, FakeFicsServer& server,
     const ServerGame* game = referee.gameOf(me);
     if (!game) {
         for (const ServerGame* running : referee.games()) {
-            if (running->observers().contains(me))
+            if (running->observers().contains(me) &&
+                (!game || running->number() == session.primaryGame()))
                 game = running;
         }
     }

@@ -1,6 +1,7 @@
 #include "ficsim/FakeFicsCommands.h"
 
 #include "ficsim/ChatCommands.h"
+#include "ficsim/CommandLine.h"
 #include "ficsim/FakeFicsServer.h"
 #include "ficsim/FakeFicsSession.h"
 #include "ficsim/GameCommands.h"
@@ -13,6 +14,7 @@ namespace {
 // Command codes the server puts into block replies.
 enum Code
 {
+    Alias = 9,
     Assess = 15,
     Finger = 37,
     Games = 43,
@@ -24,6 +26,7 @@ enum Code
     Resign = 103,
     Set = 109,
     Stored = 127,
+    Unalias = 136,
     Seek = 155,
     Sought = 157,
     Variables = 143,
@@ -33,6 +36,11 @@ enum Code
 QByteArray onOff(const QByteArray& value, const char* on, const char* off)
 {
     return value == "0" ? QByteArray(off) : QByteArray(on);
+}
+
+QByteArray capitalised(const QByteArray& word)
+{
+    return word.left(1).toUpper() + word.mid(1);
 }
 
 QByteArray setAnswer(const QByteArray& name, const QByteArray& value)
@@ -58,6 +66,10 @@ QByteArray setAnswer(const QByteArray& name, const QByteArray& value)
         return onOff(value, "You will now hear game results.", "You will not hear game results.");
     if (name == "cshout")
         return onOff(value, "You will now hear cshouts.", "You will not hear cshouts.");
+    if (name == "width" || name == "height")
+        return capitalised(name) + " set to " + value + '.';
+    if (name == "bell")
+        return onOff(value, "Bell on.", "Bell off.");
     if (name == "chanoff")
         return onOff(value, "You will not hear channel tells.", "You will now hear channel tells.");
     return name + " set to " + value + ".";
@@ -70,6 +82,17 @@ bool knownVariable(const QByteArray& name)
             return true;
     }
     return ServerVariables::Hidden.contains(name);
+}
+
+// "----" for a registered player without a rating, "++++" for a guest.
+QByteArray rating(FakeFicsServer& server, const QByteArray& handle)
+{
+    return server.isRegistered(handle) ? "----" : "++++";
+}
+
+QByteArray ratingOf(FakeFicsServer& server, const FakeFicsServer::Seek& seek)
+{
+    return seek.rating ? QByteArray::number(seek.rating) : rating(server, seek.handle);
 }
 
 QByteArray speed(int minutes, int increment)
@@ -103,17 +126,33 @@ QByteArray FakeFicsCommands::restAfter(const QByteArray& line, int words)
 }
 
 FakeFicsCommands::Reply FakeFicsCommands::run(FakeFicsSession& session, FakeFicsServer& server,
-                                              const QByteArray& line)
+                                              const QByteArray& typed)
 {
-    if (const auto cue = server.cueFor(line))
+    if (const auto cue = server.cueFor(typed))
         return {0, *cue};
-    const QList<QByteArray> words = line.simplified().split(' ');
-    const QByteArray word = words.first().toLower();
-    if (word.isEmpty())
+    // The recorded server knows neither "$" nor aliases.
+    const bool captured = server.dialect() == FakeFicsServer::Dialect::CapturedServer;
+    const QByteArray expanded = captured ? typed.trimmed() : session.commandLine().expand(typed);
+    // As on the server, a move is tried before the command names.
+    if (auto moved = server.referee().move(session.handle(), expanded))
+        return {0, *moved};
+    const CommandLine::Resolved resolved = CommandLine::resolve(expanded);
+    switch (resolved.match) {
+    case CommandLine::Match::Empty:
         return {};
+    case CommandLine::Match::Ambiguous:
+        return {Ambiguous, {"Ambiguous command. Matches: " + resolved.candidates.join(' ')}};
+    case CommandLine::Match::Unknown:
+        return unknown(server, resolved.word);
+    case CommandLine::Match::Command:
+        break;
+    }
+    const QByteArray& line = resolved.line;
+    const QList<QByteArray> words = line.simplified().split(' ');
+    const QByteArray word = words.first();
     const QByteArray argument = words.value(1);
     const QByteArray self = argument.isEmpty() ? session.handle() : argument;
-    if (word == "quit" || word == "exit" || word == "logout" || word == "bye") {
+    if (word == "quit") {
         if (server.referee().isPlaying(session.handle()))
             return {Quit,
                     {"You can't quit while you are playing a game.",
@@ -124,8 +163,15 @@ FakeFicsCommands::Reply FakeFicsCommands::run(FakeFicsSession& session, FakeFics
         return *reply;
     if (word == "set")
         return set(session, words, restAfter(line, 2));
+    if (word == "style")
+        return set(session, {"set", "style", argument}, argument);
     if (word == "iset")
         return iset(session, server, words);
+    if (word == "alias")
+        return {Alias, session.commandLine().alias(restAfter(line, 1))};
+    if (word == "unalias")
+        return words.size() < 2 ? Reply{Unalias, {"Usage: unalias word"}}
+                                : Reply{Unalias, session.commandLine().unalias(argument)};
     if (auto reply = ChatCommands::run(session, server, words, line))
         return *reply;
     if (word == "sought")
@@ -136,7 +182,7 @@ FakeFicsCommands::Reply FakeFicsCommands::run(FakeFicsSession& session, FakeFics
         return play(session, server, words);
     if (word == "who")
         return who(server);
-    if (word == "vars" || word == "variables")
+    if (word == "variables")
         return {Variables, PlayerLists::variables(server, self)};
     if (word == "finger" || word == "history" || word == "stored" || word == "journal" ||
         word == "assess")
@@ -154,6 +200,9 @@ FakeFicsCommands::Reply FakeFicsCommands::set(FakeFicsSession& session,
     if (!knownVariable(name))
         return {Set, {"No such variable name " + name + "."}};
     const QByteArray value = rest.isEmpty() ? QByteArray("0") : rest;
+    // The boards this server can draw: the plain one and the one for interfaces.
+    if (name == "style" && value != "1" && value != "12")
+        return {Set, {"Bad value given for variable style."}};
     session.m_variables.insert(name, value);
     return {Set, setAnswer(name, value).split('\n')};
 }
@@ -167,6 +216,8 @@ FakeFicsCommands::Reply FakeFicsCommands::iset(FakeFicsSession& session, FakeFic
         return {Iset, {"com_iset: " + words[1] + ' ' + words[2]}};
     const QByteArray name = words[1].toLower();
     const QByteArray value = words[2];
+    if (session.variable("lock") == "1")
+        return {Iset, {"Cannot alter: Interface setting locked."}};
     session.m_variables.insert(name, value);
     if (name == "block") {
         session.m_blockMode = value != "0";
@@ -181,8 +232,8 @@ FakeFicsCommands::Reply FakeFicsCommands::sought(FakeFicsServer& server)
     Reply reply{Sought};
     for (const FakeFicsServer::Seek& seek : server.seeks()) {
         reply.lines << QByteArray::number(seek.index).rightJustified(3) + ' ' +
-                           (seek.rating ? QByteArray::number(seek.rating) : "----") + ' ' +
-                           seek.handle.leftJustified(17) + ' ' +
+                           ratingOf(server, seek) + ' ' +
+                           server.listedName(seek.handle).leftJustified(17) + ' ' +
                            QByteArray::number(seek.minutes).rightJustified(3) + ' ' +
                            QByteArray::number(seek.increment).rightJustified(3) + ' ' +
                            (seek.rated ? "rated  " : "unrated") + ' ' +
@@ -202,13 +253,17 @@ FakeFicsCommands::Reply FakeFicsCommands::seek(FakeFicsSession& session, FakeFic
     if (!timeOk || !incrementOk)
         return {Seek, {"Usage: seek [time inc] [rated|unrated] [white|black] [crazyhouse] ..."}};
     const bool rated = words.value(3).toLower() == "rated" || words.value(3).toLower() == "r";
+    if (rated && !server.isRegistered(session.handle()))
+        return {Seek, {OnlyRegisteredRated}};
     const QByteArray type = speed(minutes, increment);
     const int index = server.addSeek({0, session.handle(), 0, minutes, increment, rated, type});
     int seen = 0;
     for (FakeFicsSession* other : server.sessions()) {
         if (other != &session && other->stage() == FakeFicsSession::Stage::LoggedIn &&
             other->variable("seek") != "0") {
-            other->deliver({session.handle() + " (----) seeking " + words[1] + ' ' + words[2] +
+            other->deliver({server.listedName(session.handle()) + " (" +
+                            rating(server, session.handle()) + ") seeking " + words[1] + ' ' +
+                            words[2] +
                             (rated ? " rated " : " unrated ") + type + " (\"play " +
                             QByteArray::number(index) + "\" to respond)"});
             ++seen;
@@ -230,8 +285,11 @@ FakeFicsCommands::Reply FakeFicsCommands::play(FakeFicsSession& session, FakeFic
     }
     if (server.referee().isPlaying(session.handle()))
         return {Play, {"You are already playing a game."}};
+    for (const FakeFicsServer::Seek& offered : server.seeks()) {
+        if (offered.index == index && offered.rated && !server.isRegistered(session.handle()))
+            return {Play, {OnlyRegisteredRated}};
+    }
     const auto seek = server.takeSeek(index);
-    // The built-in ads belong to nobody logged in: they show in lists but lead to no game.
     if (!seek || !server.sessionOf(seek->handle) || server.referee().isPlaying(seek->handle))
         return {Play, {"That seek is not available."}};
     return {Play, GameCommands::startMatch(server, session.handle(), seek->handle, seek->minutes,
@@ -248,8 +306,8 @@ FakeFicsCommands::Reply FakeFicsCommands::who(FakeFicsServer& server)
             continue;
         // Rating, then "^" for a player in a game, then the handle, as the server lines them up.
         const QByteArray handle = other->handle();
-        row += QByteArray(server.isRegistered(handle) ? "----" : "++++") +
-               (server.referee().isPlaying(handle) ? '^' : ' ') + handle.leftJustified(12);
+        row += rating(server, handle) + (server.referee().isPlaying(handle) ? '^' : ' ') +
+               server.listedName(handle).leftJustified(12);
         ++count;
     }
     reply.lines << row << ""

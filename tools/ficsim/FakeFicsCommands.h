@@ -11,7 +11,12 @@ class FakeFicsSession;
 class FakeFicsCommands
 {
 public:
+    // Error codes: their block replies carry no text.
     static constexpr int CommandNotFound = 512;
+    static constexpr int Ambiguous = 514;
+    // Guests play unrated games only.
+    static inline const QByteArray OnlyRegisteredRated =
+        QByteArrayLiteral("Only registered players can play rated games.");
 
     struct Reply
     {
@@ -20,7 +25,7 @@ public:
         bool quit = false;
     };
 
-    static Reply run(FakeFicsSession& session, FakeFicsServer& server, const QByteArray& line);
+    static Reply run(FakeFicsSession& session, FakeFicsServer& server, const QByteArray& typed);
     // The line without its first `words` words.
     static QByteArray restAfter(const QByteArray& line, int words);
 

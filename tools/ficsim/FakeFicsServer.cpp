@@ -19,9 +19,6 @@ FakeFicsServer::FakeFicsServer(QObject* parent)
     });
     for (const char* name : {"alice", "bob", "carol", "dave"})
         addAccount(name, QByteArray(name) + "pw");
-    addSeek({0, "Rookwell", 1850, 5, 0, true, "blitz"});
-    addSeek({0, "Knightbot(C)", 2100, 1, 0, true, "lightning"});
-    addSeek({0, "Pawnpusher", 1320, 15, 5, false, "standard"});
     connect(&m_server, &QTcpServer::newConnection, this, &FakeFicsServer::onNewConnection);
 }
 
@@ -35,6 +32,21 @@ bool FakeFicsServer::listen(quint16 port, const QHostAddress& address)
 void FakeFicsServer::addAccount(const QByteArray& handle, const QByteArray& password)
 {
     m_accounts.insert(handle.toLower(), {handle, password});
+}
+
+void FakeFicsServer::addComputer(const QByteArray& handle)
+{
+    m_computers.insert(handle.toLower());
+}
+
+bool FakeFicsServer::isComputer(const QByteArray& handle) const
+{
+    return m_computers.contains(handle.toLower());
+}
+
+QByteArray FakeFicsServer::listedName(const QByteArray& handle) const
+{
+    return isComputer(handle) ? handle + "(C)" : handle;
 }
 
 std::optional<FakeFicsServer::Account> FakeFicsServer::account(const QByteArray& handle) const

@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -67,6 +68,10 @@ public:
         QByteArray password;
     };
     std::optional<Account> account(const QByteArray& handle) const;
+    // Accounts played by programs: lists show them with "(C)", as the server marks computers.
+    void addComputer(const QByteArray& handle);
+    bool isComputer(const QByteArray& handle) const;
+    QByteArray listedName(const QByteArray& handle) const;
 
     // A command line (compared without regard to case and surrounding spaces) that is
     // answered with these lines instead of the built-in answer.
@@ -84,7 +89,7 @@ public:
     QList<FakeFicsSession*> sessions() const { return m_sessions; }
     FakeFicsSession* sessionOf(const QByteArray& handle) const;
 
-    // Seeks: the server starts with a few of its own.
+    // Seeks, each of a logged-in user.
     QList<Seek> seeks() const { return m_seeks; }
     int addSeek(Seek seek);
     std::optional<Seek> takeSeek(int index);
@@ -136,6 +141,7 @@ private:
     QTcpServer m_server;
     Dialect m_dialect = Dialect::PublicServer;
     QHash<QByteArray, Account> m_accounts; // by lower-case handle
+    QSet<QByteArray> m_computers;          // lower-case handles
     QList<QPair<QByteArray, QList<QByteArray>>> m_cues;
     QList<FakeFicsSession*> m_sessions;
     QList<QByteArray> m_received;

@@ -91,7 +91,7 @@ void FakeFicsSession::closeConnection()
 
 void FakeFicsSession::onReadyRead()
 {
-    m_pending += m_socket->readAll();
+    m_pending += m_telnet.take(m_socket->readAll());
     int end;
     while ((end = m_pending.indexOf('\n')) >= 0 && m_stage != Stage::Closed) {
         QByteArray line = m_pending.left(end);

@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QSet>
 
+#include "ficsim/CommandLine.h"
+#include "ficsim/TelnetFilter.h"
+
 class FakeFicsServer;
 class QTcpSocket;
 
@@ -36,6 +39,12 @@ public:
     // The channels the user listens to ("+channel 50").
     QSet<int>& channels() { return m_channels; }
     qint64 minutesOn() const { return m_since.elapsed() / 60000; }
+    CommandLine& commandLine() { return m_commandLine; }
+    // Where "tell ." and "tell ," go: the last user and the last channel told.
+    QByteArray& lastTold() { return m_lastTold; }
+    int& lastChannel() { return m_lastChannel; }
+    // The observed game that kibitzes and whispers go to (0: the latest one observed).
+    int& primaryGame() { return m_primaryGame; }
 
     // Output the user did not ask for: it starts on a fresh line and ends with a prompt.
     void deliver(const QList<QByteArray>& lines);
@@ -69,4 +78,9 @@ private:
     bool m_blockMode = false;
     QElapsedTimer m_since;
     QSet<int> m_channels{1, 50};
+    TelnetFilter m_telnet;
+    CommandLine m_commandLine;
+    QByteArray m_lastTold;
+    int m_lastChannel = -1;
+    int m_primaryGame = 0;
 };

@@ -84,8 +84,11 @@ QByteArray wrap(const QByteArray& line)
 QByteArray joinWrapped(const QList<QByteArray>& lines)
 {
     QByteArray out;
-    for (const QByteArray& line : lines)
-        out += wrap(line) + LineEnd;
+    // A plain board comes as one text of several lines.
+    for (const QByteArray& text : lines) {
+        for (const QByteArray& line : text.split('\n'))
+            out += wrap(line) + LineEnd;
+    }
     return out;
 }
 

@@ -24,6 +24,7 @@ enum Code
     Moves = 77,
     Observe = 80,
     Partner = 84,
+    Primary = 90,
     Promote = 92,
     Refresh = 101,
     Resign = 103,
@@ -32,7 +33,6 @@ enum Code
     Unexamine = 137,
     Unobserve = 138,
     Withdraw = 147,
-    Move = 0,
 };
 
 using Reply = FakeFicsCommands::Reply;
@@ -89,8 +89,6 @@ std::optional<Reply> GameCommands::run(FakeFicsSession& session, FakeFicsServer&
     const QByteArray me = session.handle();
     const QByteArray word = words.first().toLower();
     const QByteArray argument = words.value(1);
-    if (auto moved = referee.move(me, line.trimmed()))
-        return Reply{Move, *moved};
     if (word == "match")
         return match(session, server, words);
     if (word == "accept") {
@@ -107,6 +105,8 @@ std::optional<Reply> GameCommands::run(FakeFicsSession& session, FakeFicsServer&
     }
     if (word == "withdraw")
         return withdraw(session, server);
+    if (word == "rematch")
+        return rematch(session, server);
     if (word == "partner")
         return partner(session, server, argument);
     if (word == "resign")
@@ -127,24 +127,26 @@ std::optional<Reply> GameCommands::run(FakeFicsSession& session, FakeFicsServer&
         return Reply{Moves, referee.moves(me, argument)};
     if (word == "promote")
         return Reply{Promote, referee.promote(me, argument)};
-    if (word == "observe" || word == "obs")
+    if (word == "observe")
         return Reply{Observe, referee.observe(me, argument)};
-    if (word == "unobserve" || word == "unobs")
+    if (word == "unobserve")
         return Reply{Unobserve, referee.unobserve(me, argument)};
-    if (word == "examine" || word == "ex")
+    if (word == "examine")
         return Reply{Examine, referee.examine(me)};
     if (word == "forward")
         return Reply{Forward, referee.step(me, intOr(argument, 1))};
-    if (word == "backward" || word == "back")
+    if (word == "backward")
         return Reply{Backward, referee.step(me, -intOr(argument, 1))};
     if (word == "revert")
         return Reply{Revert, referee.revert(me)};
-    if (word == "unexamine" || word == "unex")
+    if (word == "unexamine")
         return Reply{Unexamine, referee.unexamine(me)};
     if (word == "allobservers")
         return Reply{AllObservers, referee.allObservers(me)};
     if (word == "games")
         return Reply{Games, referee.gamesList()};
+    if (word == "primary")
+        return primary(session, server, argument);
     return std::nullopt;
 }
 
@@ -190,8 +192,8 @@ Reply GameCommands::match(FakeFicsSession& session, FakeFicsServer& server,
     if (offer.minutes == 0 && offer.increment == 0)
         offer.minutes = 5;
     QList<QByteArray> reply;
-    if (!server.isRegistered(me) || !server.isRegistered(other))
-        offer.rated = false;
+    if (offer.rated && (!server.isRegistered(me) || !server.isRegistered(other)))
+        return {Match, {FakeFicsCommands::OnlyRegisteredRated}};
     if (offer.bughouse) {
         if (partnerOf(server, me).isEmpty())
             return {Match, {"You have no partner for bughouse."}};
@@ -384,4 +386,47 @@ QList<QByteArray> GameCommands::startBughouse(FakeFicsServer& server, const QByt
     QList<QByteArray> lines{"You accept the challenge of " + challenger + '.'};
     lines << referee.startLines(*one, accepter) << "" << playingNote(two);
     return lines;
+}
+
+Reply GameCommands::primary(FakeFicsSession& session, FakeFicsServer& server,
+                            const QByteArray& target)
+{
+    const QByteArray me = session.handle();
+    GameReferee& referee = server.referee();
+    QList<const ServerGame*> watched;
+    for (const ServerGame* game : referee.games()) {
+        if (game->observers().contains(me))
+            watched << game;
+    }
+    if (watched.isEmpty())
+        return {Primary, {"You are not observing any games."}};
+    if (target.isEmpty())
+        return {Primary, {"Usage: primary [game number | player name]"}};
+    bool isNumber = false;
+    const int number = target.toInt(&isNumber);
+    const ServerGame* game = isNumber ? referee.gameNumbered(number) : referee.gameOf(target);
+    if (!game)
+        return {Primary, {isNumber ? QByteArray("There is no such game.")
+                                   : target + " is not playing a game."}};
+    const QByteArray numbered = QByteArray::number(game->number());
+    if (!watched.contains(game))
+        return {Primary, {"You are not observing game " + numbered + '.'}};
+    if (session.primaryGame() == game->number())
+        return {Primary, {"Game " + numbered + " is already your primary game."}};
+    session.primaryGame() = game->number();
+    return {Primary, {"Game " + numbered + " is now your primary game."}};
+}
+
+Reply GameCommands::rematch(FakeFicsSession& session, FakeFicsServer& server)
+{
+    const QByteArray me = session.handle();
+    const auto last = server.referee().lastGameOf(me);
+    if (!last)
+        return {Match, {"You have no previous opponent."}};
+    // The same match again, against the same player, with the same colours.
+    const bool white = same(last->white, me);
+    return match(session, server,
+                 {"match", white ? last->black : last->white, QByteArray::number(last->minutes),
+                  QByteArray::number(last->increment), last->rated ? "rated" : "unrated",
+                  white ? "white" : "black"});
 }

@@ -37,8 +37,11 @@ private:
     static FakeFicsCommands::Reply decline(FakeFicsSession& session, FakeFicsServer& server,
                                            const QByteArray& from);
     static FakeFicsCommands::Reply withdraw(FakeFicsSession& session, FakeFicsServer& server);
+    static FakeFicsCommands::Reply rematch(FakeFicsSession& session, FakeFicsServer& server);
     static FakeFicsCommands::Reply partner(FakeFicsSession& session, FakeFicsServer& server,
                                            const QByteArray& other);
+    static FakeFicsCommands::Reply primary(FakeFicsSession& session, FakeFicsServer& server,
+                                           const QByteArray& target);
     static QList<QByteArray> startBughouse(FakeFicsServer& server, const QByteArray& accepter,
                                            const QByteArray& challenger, int minutes,
                                            int increment, const QByteArray& challengerColour);

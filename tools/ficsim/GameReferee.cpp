@@ -1,5 +1,7 @@
 #include "ficsim/GameReferee.h"
 
+#include <QLocale>
+
 #include "ficsim/GameAudience.h"
 #include "ficsim/chess/MoveGenerator.h"
 #include "ficsim/chess/MoveNotation.h"
@@ -57,6 +59,8 @@ ServerGame& GameReferee::create(const ServerGame::Setup& setup)
         ++number;
     m_games.append(std::make_shared<ServerGame>(number, setup, m_clock()));
     ServerGame& game = *m_games.last();
+    m_lastSetup.insert(setup.white.toLower(), setup);
+    m_lastSetup.insert(setup.black.toLower(), setup);
     const QByteArray notice = '{' + game.title() + " Creating " + game.description() + " match.}";
     for (const QByteArray& handle : m_audience.loggedInHandles()) {
         if (!game.isPlayer(handle) && m_audience.variable(handle, "gin") == "1")
@@ -129,6 +133,14 @@ QList<GameReferee::Finished> GameReferee::finishedOf(const QByteArray& handle) c
     return out;
 }
 
+std::optional<ServerGame::Setup> GameReferee::lastGameOf(const QByteArray& handle) const
+{
+    const auto found = m_lastSetup.constFind(handle.toLower());
+    if (found == m_lastSetup.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
 QList<GameReferee::Finished> GameReferee::adjournedOf(const QByteArray& handle) const
 {
     QList<Finished> out;
@@ -152,7 +164,10 @@ QByteArray GameReferee::boardFor(const ServerGame& game, const QByteArray& handl
 {
     const bool flip = game.kind() == ServerGame::Kind::Played && game.isPlayer(handle) &&
                       !game.isWhite(handle);
-    return game.style12(relationFor(game, handle), flip, m_clock());
+    if (m_audience.variable(handle, "style") != "12")
+        return game.style1(flip, m_clock());
+    return game.style12(relationFor(game, handle), flip, m_clock(),
+                        m_audience.variable(handle, "ms") == "1");
 }
 
 char GameReferee::promotionOf(const QByteArray& handle) const
@@ -526,14 +541,20 @@ QList<QByteArray> GameReferee::moves(const QByteArray& handle, const QByteArray&
     const ServerGame::Setup& setup = game->setup();
     QList<QByteArray> lines{
         "",
-        game->white() + " (UNR) vs. " + game->black() + " (UNR) --- " +
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")).toLatin1(),
-        capitalised(setup.rated ? "rated" : "unrated") + ' ' + capitalised(game->speed()) +
-            " match, initial time: " + num(setup.minutes) + " minutes, increment: " +
-            num(setup.increment) + " seconds.",
+        "Movelist for game " + num(game->number()) + ':',
         "",
-        "Move  " + game->white().leftJustified(19) + game->black().leftJustified(19),
-        "----  ----------------   ----------------"};
+        game->white() + " (UNR) vs. " + game->black() + " (UNR) --- " +
+            QLocale::c()
+                .toString(game->started(), QStringLiteral("ddd MMM d, HH:mm 'UTC' yyyy"))
+                .toLatin1(),
+        capitalised(setup.rated ? "rated" : "unrated") + ' ' + game->speed() +
+            " match, initial time: " + num(setup.minutes) + " minutes, increment: " +
+            num(setup.increment) + " seconds."};
+    // "iset startpos 1": the position the moves start from, before the list.
+    if (m_audience.variable(handle, "startpos") == "1")
+        lines << game->startBoard(m_clock());
+    lines << "" << "Move  " + game->white().leftJustified(19) + game->black().leftJustified(19)
+          << "----  ----------------   ----------------";
     const QList<ChessGame::Ply>& plies = game->chess().plies();
     const auto cell = [](const ChessGame::Ply& ply) {
         const qint64 seconds = ply.thinkMs / 1000;

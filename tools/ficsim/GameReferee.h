@@ -55,6 +55,8 @@ public:
     bool isPlaying(const QByteArray& handle) const;
     QList<Finished> finishedOf(const QByteArray& handle) const;
     QList<Finished> adjournedOf(const QByteArray& handle) const;
+    // The last game the handle began, however it ended ("rematch" offers it again).
+    std::optional<ServerGame::Setup> lastGameOf(const QByteArray& handle) const;
 
     // A command line that may be a move: nullopt when the user has no game to move in
     // or the text is no move text at all.
@@ -115,4 +117,5 @@ private:
     QList<Finished> m_finished;
     QList<Finished> m_adjourned;
     QHash<QByteArray, char> m_promotion; // by lower-case handle
+    QHash<QByteArray, ServerGame::Setup> m_lastSetup; // by lower-case handle
 };

@@ -20,6 +20,21 @@ QByteArray moveTime(qint64 ms)
     return '(' + text(seconds / 60) + ':' + secondsText + ')';
 }
 
+// "(0:03.125)": the time a move took with milliseconds.
+QByteArray moveTimeMs(qint64 ms)
+{
+    const qint64 taken = qMax<qint64>(0, ms);
+    return moveTime(taken).chopped(1) + '.' + QByteArray::number(taken % 1000).rightJustified(3, '0') +
+           ')';
+}
+
+// "5:00": a clock of the plain board.
+QByteArray clockText(qint64 ms)
+{
+    const qint64 seconds = qMax<qint64>(0, ms) / 1000;
+    return text(seconds / 60) + ':' + QByteArray::number(seconds % 60).rightJustified(2, '0');
+}
+
 // The board sent as a game starts must show the full time even when a millisecond has
 // passed since its clock started: clocks are shown to the nearest second.
 qint64 wholeSeconds(qint64 ms)
@@ -37,6 +52,7 @@ ServerGame::ServerGame(int number, const Setup& setup, qint64 now)
 
 ServerGame::ServerGame(int number, Kind kind, const Setup& setup, qint64 now)
     : m_number(number), m_kind(kind), m_setup(setup),
+      m_started(QDateTime::currentDateTimeUtc()),
       m_clock(qint64(setup.minutes) * 60000, qint64(setup.increment) * 1000)
 {
     Q_UNUSED(now);
@@ -123,13 +139,24 @@ const ChessPosition& ServerGame::shownPosition() const
     return m_chess.plies().at(m_shownPly - 1).after;
 }
 
-QByteArray ServerGame::style12(int relation, bool flip, qint64 now) const
+QByteArray ServerGame::style12(int relation, bool flip, qint64 now, bool milliseconds) const
 {
-    const ChessPosition& position = shownPosition();
+    return style12At(m_shownPly, relation, flip, now, milliseconds);
+}
+
+QByteArray ServerGame::startBoard(qint64 now) const
+{
+    // -3: a position sent on its own, not a move of a game.
+    return style12At(0, -3, false, now, false);
+}
+
+QByteArray ServerGame::style12At(int ply, int relation, bool flip, qint64 now,
+                                 bool milliseconds) const
+{
+    const ChessPosition& position = ply > 0 ? m_chess.plies().at(ply - 1).after : m_chess.start();
     const int castling = position.castling();
     const auto flag = [castling](int right) { return (castling & right) ? "1 " : "0 "; };
-    const bool hasPly = m_shownPly > 0;
-    const ChessGame::Ply* last = hasPly ? &m_chess.plies().at(m_shownPly - 1) : nullptr;
+    const ChessGame::Ply* last = ply > 0 ? &m_chess.plies().at(ply - 1) : nullptr;
     const bool clocks = m_kind == Kind::Played;
     const qint64 whiteMs = clocks ? m_clock.remaining(true, now) : 0;
     const qint64 blackMs = clocks ? m_clock.remaining(false, now) : 0;
@@ -141,12 +168,55 @@ QByteArray ServerGame::style12(int relation, bool flip, qint64 now) const
                       text(position.halfmoveClock()) + ' ' + text(m_number) + ' ' + white() +
                       ' ' + black() + ' ' + text(relation) + ' ' + text(m_setup.minutes) +
                       ' ' + text(m_setup.increment) + ' ' + text(position.strength(true)) +
-                      ' ' + text(position.strength(false)) + ' ' + text(wholeSeconds(whiteMs)) +
-                      ' ' + text(wholeSeconds(blackMs)) + ' ' + text(position.fullmoveNumber()) +
-                      ' ' + (last ? last->verbose : "none") + ' ' +
-                      moveTime(last ? last->thinkMs : 0) + ' ' + (last ? last->san : "none") +
+                      ' ' + text(position.strength(false)) + ' ' +
+                      text(milliseconds ? whiteMs : wholeSeconds(whiteMs)) + ' ' +
+                      text(milliseconds ? blackMs : wholeSeconds(blackMs)) + ' ' +
+                      text(position.fullmoveNumber()) + ' ' + (last ? last->verbose : "none") +
+                      ' ' + (milliseconds ? moveTimeMs : moveTime)(last ? last->thinkMs : 0) +
+                      ' ' + (last ? last->san : "none") +
                       ' ' + (flip ? '1' : '0');
     return line;
+}
+
+QByteArray ServerGame::style1(bool flip, qint64 now) const
+{
+    const ChessPosition& position = shownPosition();
+    const QList<QByteArray> ranks = position.style12Ranks().split(' ');
+    const bool clocks = m_kind == Kind::Played;
+    const ChessGame::Ply* last = m_shownPly > 0 ? &m_chess.plies().at(m_shownPly - 1) : nullptr;
+    const QByteArray toMove = position.whiteToMove() ? "White" : "Black";
+    // The notes beside the ranks, from the top row down.
+    const QList<QByteArray> notes{
+        "Move # : " + text(position.fullmoveNumber()) + " (" + toMove + ')',
+        last ? (position.whiteToMove() ? "Black" : "White") + QByteArray(" Moves : '") +
+                   last->san.leftJustified(7) + ' ' + moveTime(last->thinkMs) + '\''
+             : QByteArray(),
+        {},
+        "Black Clock : " + clockText(clocks ? m_clock.remaining(false, now) : 0),
+        "White Clock : " + clockText(clocks ? m_clock.remaining(true, now) : 0),
+        "Black Strength : " + text(position.strength(false)),
+        "White Strength : " + text(position.strength(true)),
+        {}};
+    const QByteArray top = "\t---------------------------------";
+    QByteArray board = "Game " + text(m_number) + " (" + white() + " vs. " + black() + ")\n\n" +
+                       top + '\n';
+    for (int row = 0; row < 8; ++row) {
+        const int rank = flip ? 7 - row : row; // index into ranks: 0 is rank 8
+        QByteArray line = "     " + text(8 - rank) + "  |";
+        for (int column = 0; column < 8; ++column) {
+            const char piece = ranks.value(rank).at(flip ? 7 - column : column);
+            if (piece == '-')
+                line += "   |";
+            else if (piece >= 'a' && piece <= 'z')
+                line += QByteArray(" *") + char(piece - 'a' + 'A') + '|';
+            else
+                line += QByteArray(" ") + piece + " |";
+        }
+        if (!notes[row].isEmpty())
+            line += "     " + notes[row];
+        board += line + '\n' + (row < 7 ? "\t|---+---+---+---+---+---+---+---|" : top) + '\n';
+    }
+    return board + (flip ? "\t  h   g   f   e   d   c   b   a" : "\t  a   b   c   d   e   f   g   h");
 }
 
 QByteArray ServerGame::holdingsLine() const

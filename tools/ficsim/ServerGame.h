@@ -4,6 +4,7 @@
 #include "ficsim/chess/ChessGame.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 
 // One game on the practice server: played between two users, or examined by one. It
@@ -85,7 +86,15 @@ public:
 
     // The style 12 line for a viewer: relation 1/-1 player to move or not, 0 observer,
     // 2 examiner, -2 observer of an examined game; flip 1 shows black at the bottom.
-    QByteArray style12(int relation, bool flip, qint64 now) const;
+    // With `milliseconds` ("iset ms 1") the clocks are in milliseconds and the time the
+    // move took has three decimals, as the public server sends them.
+    QByteArray style12(int relation, bool flip, qint64 now, bool milliseconds = false) const;
+    // The plain board of style 1 (the server's default), lines joined with "\n", rank 8
+    // on top unless flipped.
+    QByteArray style1(bool flip, qint64 now) const;
+    // The position the game started from, as "iset startpos 1" shows it with the moves.
+    QByteArray startBoard(qint64 now) const;
+    QDateTime started() const { return m_started; }
     // "<b1> game 1 white [PN] black []" (bughouse holdings).
     QByteArray holdingsLine() const;
     // "<G1> 1 p=0 t=blitz r=1 u=0,0 it=300,0 i=300,0 pt=0 rt=0,0 ts=0,0 m=0 n=0"
@@ -93,10 +102,12 @@ public:
 
 private:
     ServerGame(int number, Kind kind, const Setup& setup, qint64 now);
+    QByteArray style12At(int ply, int relation, bool flip, qint64 now, bool milliseconds) const;
 
     int m_number;
     Kind m_kind;
     Setup m_setup;
+    QDateTime m_started;
     ChessGame m_chess;
     GameClock m_clock;
     QList<QPair<qint64, qint64>> m_clockAfterPly; // white, black after each ply

@@ -50,6 +50,7 @@ BotPlayer* startBot(FakeFicsServer& server, const QByteArray& handle, MoveChoose
 {
     const QByteArray password = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     server.addAccount(handle, password);
+    server.addComputer(handle);
     auto* bot = new BotPlayer(handle, password, chooser, &server);
     bot->setIgnoredSeekers({"Randy", "Sparring"});
     QObject::connect(bot, &BotPlayer::problem, bot, [&out, handle](const QString& why) {
