@@ -29,6 +29,8 @@ BoardGame::Shown BoardGame::showRecord(const Style12Record& record, bool redispl
         m_previous = record;
     }
     if (!redisplay) {
+        m_latest = record;
+        m_hasLatest = true;
         const int relation = record.Relation.value();
         if (relation == 1 && !m_premove.isEmpty()) {
             shown.premoveToSend = m_premove;
@@ -66,6 +68,7 @@ void BoardGame::startNewGame()
     m_gameResult.clear();
     m_inUse = false;
     m_reviewMode = false;
+    m_hasLatest = false;
     m_premove.clear();
     ClearMoveList();
 }
@@ -93,18 +96,20 @@ BoardGame::Shown BoardGame::loadRecords(const QList<Style12Record>& records)
 
 void BoardGame::setClockPaused(bool paused)
 {
-    m_pausedPly = paused ? m_current.PlyIndex() : -1;
+    m_pausedPly = paused ? latest().PlyIndex() : -1;
 }
 
 bool BoardGame::clockPaused() const
 {
-    return m_pausedPly >= 0 && m_pausedPly == m_current.PlyIndex();
+    return m_pausedPly >= 0 && m_pausedPly == latest().PlyIndex();
 }
 
 void BoardGame::leaveGame()
 {
-    m_current.Relation = -3;
-    m_current.LiveGame = 0;
+    for (Style12Record* record : {&m_current, &m_latest}) {
+        record->Relation = -3;
+        record->LiveGame = 0;
+    }
     m_inUse = false;
     m_premove.clear();
 }

@@ -60,6 +60,9 @@ public:
     const QByteArray& premove() const { return m_premove; }
 
     const Style12Record& current() const { return m_current; }
+    // The newest position the server sent for this game, whatever the board shows: the
+    // clocks follow it. A loaded file has none; its shown position is taken instead.
+    const Style12Record& latest() const { return m_hasLatest ? m_latest : m_current; }
     int gameNumber() const { return m_gameNumber; }
     int relation() const { return m_current.Relation.value(); }
     bool playing() const { return relation() == 1 || relation() == -1; }
@@ -93,6 +96,8 @@ private:
 
     Style12Record m_current;
     Style12Record m_previous;
+    Style12Record m_latest;
+    bool m_hasLatest = false;
     int m_gameNumber = NoGame;
     bool m_inUse = false;
     bool m_reviewMode = false;

@@ -10,6 +10,10 @@
 #include "session/SoundSink.h"
 #include "session/ServerText.h"
 
+namespace {
+const QString UnobserveCommand = QStringLiteral("Unobserve %1");
+}
+
 BoardManager::BoardManager(BoardHost& host, CommandSender& commands, SoundSink& sounds,
                            ChatSink& chat)
     : m_host(host), m_commands(commands), m_sounds(sounds), m_chat(chat)
@@ -61,12 +65,12 @@ void BoardManager::style12Line(const QByteArray& line)
     if (board) {
         board->ShowRecord(record, false);
     } else {
+        // Positions the server sent before it took the unobserve do not open a board.
+        if (m_givenBack.contains(game))
+            return;
         board = OpenBoard(record);
         if (!board) {
-            if (!m_refusedGames.contains(game)) {
-                m_refusedGames.insert(game);
-                m_host.boardLimitReached(game);
-            }
+            refuseGame(record);
             return;
         }
         m_host.showBoardsTab();
@@ -74,6 +78,23 @@ void BoardManager::style12Line(const QByteArray& line)
     board->startClock();
     if (board == activeBoard())
         ShowButtonPanels(*board);
+}
+
+void BoardManager::refuseGame(const Style12Record& record)
+{
+    const int game = record.GameNumber.value();
+    if (m_refusedGames.contains(game))
+        return;
+    m_refusedGames.insert(game);
+    m_host.boardLimitReached(game);
+    // An observed game no board shows is given back at once: the server would go on sending
+    // it, and it would take the next slot that frees, long after the user was told. The
+    // user's own game keeps coming and gets the first free slot.
+    const int relation = record.Relation.value();
+    if (relation == 0 || relation == -2) {
+        m_givenBack.insert(game);
+        m_commands.sendCommand(UnobserveCommand.arg(game));
+    }
 }
 
 ManagedBoard* BoardManager::OpenBoard(const Style12Record& record)
@@ -236,7 +257,7 @@ void BoardManager::CloseOrAbort()
         CloseBoard(m_activeIndex);
         return;
     default:
-        m_commands.sendCommand(QStringLiteral("Unobserve %1").arg(game.gameNumber()));
+        m_commands.sendCommand(UnobserveCommand.arg(game.gameNumber()));
         break;
     }
     // Only the board the command was sent for closes when its game ends.
@@ -257,6 +278,7 @@ void BoardManager::gameEnded(const QByteArray& line, int game)
     if (end.announcesStart())
         return;
     m_refusedGames.remove(game);
+    m_givenBack.remove(game);
     ManagedBoard* board = boardOfGame(game);
     if (!board)
         return;
@@ -275,6 +297,10 @@ void BoardManager::gameEnded(const QByteArray& line, int game)
 
 void BoardManager::gameLeft(int game)
 {
+    // Given back and confirmed: observed again, the game is refused (and told) afresh.
+    if (m_givenBack.remove(game))
+        m_refusedGames.remove(game);
+    m_givenBack.remove(game);
     ManagedBoard* board = boardOfGame(game);
     if (!board)
         return;

@@ -76,6 +76,8 @@ public:
 
 private:
     ManagedBoard* boardOfGame(int game) const;
+    // A new game found every board in use.
+    void refuseGame(const Style12Record& record);
     ManagedBoard* CreateBoard();
     void SetBoardCount(int n);
 
@@ -93,4 +95,5 @@ private:
     int m_partnerGame = 0;
     int m_primaryGame = 0;
     QSet<int> m_refusedGames; // told once each
+    QSet<int> m_givenBack;    // refused observed games, unobserved until the server confirms
 };

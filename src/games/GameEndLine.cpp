@@ -1,14 +1,31 @@
 #include "games/GameEndLine.h"
 
+#include "games/Style12Record.h"
+
 bool GameEndLine::announcesStart() const
 {
     const QByteArray words = reason.trimmed();
     return words.startsWith("Creating ") || words.startsWith("Continuing ");
 }
 
+namespace {
+
+const QByteArray Versus = " vs. ";
+
+bool sameHandle(const QByteArray& whole, const QByteArray& kept)
+{
+    return whole.left(Style12Record::HandleLength) == kept;
+}
+
+} // namespace
+
 bool GameEndLine::namesOtherPlayers(const QByteArray& white, const QByteArray& black) const
 {
-    return complete && names.contains(" vs. ") && names != white + " vs. " + black;
+    const qsizetype versus = names.indexOf(Versus);
+    if (!complete || versus < 0)
+        return false;
+    return !sameHandle(names.left(versus), white) ||
+           !sameHandle(names.mid(versus + Versus.size()), black);
 }
 
 GameEndLine GameEndLine::parse(const QByteArray& line)

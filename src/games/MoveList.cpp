@@ -15,12 +15,16 @@ void MoveList::record(const Style12Record& position)
         while (!m_items.isEmpty() && m_items.last().record.PlyIndex() >= ply)
             m_items.removeLast();
     }
-    m_lastPly = ply;
-    m_items.append({position, BoardTexts::moveListEntry(position)});
+    add(position);
 }
 
 void MoveList::append(const Style12Record& position)
 {
+    add(position);
+}
+
+void MoveList::add(const Style12Record& position)
+{
     m_lastPly = position.PlyIndex();
-    m_items.append({position, BoardTexts::moveListEntry(position)});
+    m_items.append({position, BoardTexts::moveListEntry(position), m_nextSerial++});
 }

@@ -7,7 +7,9 @@
 
 // The positions of one game as the server sent them, in ply order. A position at or
 // before the last one recorded (a takeback, or going back in an examined game) first
-// cuts the list back to before it, so a repeated position replaces its entry.
+// cuts the list back to before it, so a repeated position replaces its entry. Every entry
+// gets a serial number never given before in this list, not even after a clear, so that a
+// view finds the first entry it no longer shows by comparing serials.
 class MoveList
 {
 public:
@@ -15,6 +17,7 @@ public:
     {
         Style12Record record;
         QString text;
+        quint64 serial = 0;
     };
 
     void clear();
@@ -30,6 +33,9 @@ public:
     int lastPly() const { return m_lastPly; }
 
 private:
+    void add(const Style12Record& position);
+
     QList<Item> m_items;
+    quint64 m_nextSerial = 1;
     int m_lastPly = 0;
 };

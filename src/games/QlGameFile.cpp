@@ -27,6 +27,16 @@ bool normaliseFlag(quint8& flag)
     return true;
 }
 
+// No game ever reaches a position without a piece; a file of zeros holds nothing else.
+bool isEmptyBoard(const Style12Record& record)
+{
+    for (const PieceCode square : record.Squares) {
+        if (square != PieceCode::Empty)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace QlGameFile {
@@ -72,14 +82,31 @@ Loaded load(const QString& path)
         return loaded;
     }
     const qint64 whole = bytes.size() / RecordSize;
+    if (whole == 0) {
+        loaded.error = QStringLiteral("The file holds no game: it is shorter than one "
+                                      "position (%1 bytes).")
+                           .arg(bytes.size());
+        return loaded;
+    }
     loaded.ignoredBytes = bytes.size() - whole * RecordSize;
     loaded.records.reserve(whole);
+    qint64 noPosition = 0;
     for (qint64 i = 0; i < whole; ++i) {
         Style12Record record;
         std::memcpy(&record, bytes.constData() + i * RecordSize, RecordSize);
-        if (repair(record))
+        const bool repaired = repair(record);
+        if (repaired)
             ++loaded.repairedRecords;
+        if (repaired || isEmptyBoard(record))
+            ++noPosition;
         loaded.records.append(record);
+    }
+    if (noPosition * 2 > whole) {
+        loaded.records.clear();
+        loaded.error = QStringLiteral("The file is not a game: %1 of its %2 records are no "
+                                      "position.")
+                           .arg(noPosition)
+                           .arg(whole);
     }
     return loaded;
 }

@@ -16,7 +16,7 @@ inline constexpr qint64 MaxFileSize = qint64(sizeof(Style12Record)) * 20000;
 struct Loaded
 {
     QList<Style12Record> records;
-    QString error;         // the file could not be read at all (then records is empty)
+    QString error;           // the file was refused or unreadable (then records is empty)
     qint64 ignoredBytes = 0; // bytes after the last whole record
     int repairedRecords = 0; // records with piece codes, texts or numbers out of range
 };
@@ -25,6 +25,9 @@ struct Loaded
 // False with error set when the file cannot be written.
 bool save(const QList<Style12Record>& records, const QString& path, QString* error);
 
+// Reads a game file. A file without one whole record, or one where most records are no
+// position (values out of range, or no piece on the board), is refused: it is another kind
+// of file, and repairing it would only show garbage as a game.
 Loaded load(const QString& path);
 
 // Makes a record read from disk safe to show: unknown piece codes become empty squares, text

@@ -56,5 +56,5 @@ void RunningClock::tick()
     m_remaining -= now - m_lastTick;
     m_lastTick = now;
     m_ticked = true;
-    Q_EMIT ticked(ClockText::running(m_remaining));
+    Q_EMIT ticked(ClockText::format(m_remaining));
 }

@@ -11,6 +11,9 @@
 // column 0 is file a.
 struct Style12Record
 {
+    // A handle longer than this is kept cut (the server's own lines carry it whole).
+    static constexpr int HandleLength = 20;
+
     PieceCode Squares[64] = {};
     quint8 WCanCastleQS = 0;
     quint8 WCanCastleKS = 0;
@@ -19,8 +22,8 @@ struct Style12Record
     quint8 WhitesMove = 0;
     LittleEndianInt32 GameNumber;
     LittleEndianInt32 LastDblPPush; // file 0..7 of a pawn that just moved two squares, -1 none
-    ShortText<20> WhiteName;
-    ShortText<20> BlackName;
+    ShortText<HandleLength> WhiteName;
+    ShortText<HandleLength> BlackName;
     LittleEndianInt32 Relation; // -3 isolated, -2/0 observing, -1/1 playing, 2 examining
     LittleEndianInt32 InitialTime; // milliseconds
     LittleEndianInt32 Increment; // milliseconds

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void separateWindowsStayOnTopAsStored();
     void loadedGameFileIsReviewedOnAFreeBoard_data();
     void loadedGameFileIsReviewedOnAFreeBoard();
+    void loadingIntoABoardThatShowedAGame_data();
+    void loadingIntoABoardThatShowedAGame();
     void gameEndNoticeCanHideTheNoticesToCome();
 
 private:
@@ -223,9 +225,10 @@ void BoardsE2ETest::acceptedChallengeIsPlayedOnTheBoard()
     const std::array<QPoint, 2> lastMove{*first->chsBoard->ParseSquare("e2"),
                                          *first->chsBoard->ParseSquare("e4")};
     QCOMPARE(first->chsBoard->highlight(), lastMove);
-    // The user's clock runs: it shows the running form after the first tick.
-    QTRY_VERIFY_WITH_TIMEOUT(first->lblBottomTime->text().startsWith(QStringLiteral("04:5")),
-                             Patience);
+    // The user's clock runs down from the server's time, in the same form.
+    QTRY_VERIFY_WITH_TIMEOUT(first->lblBottomTime->text() != QStringLiteral("4:58"), Patience);
+    QVERIFY2(first->lblBottomTime->text().startsWith(QStringLiteral("4:5")),
+             qPrintable(first->lblBottomTime->text()));
 
     // A takeback to before the move shrinks the move list.
     Style12Line back = Style12Line::openingPly(0, 3, -1);
@@ -308,6 +311,8 @@ void BoardsE2ETest::fifthGameIsRefusedOnceAndFourBoardsStay()
     QCOMPARE(shownBoxes("Limit Exceeded").first()->text(),
              QStringLiteral("Too many boards open. You can open a maximum of 4 boards."));
     QVERIFY(!QApplication::activeModalWidget());
+    // The server would go on sending the refused game: it is unobserved at once.
+    QVERIFY(serverGot("Unobserve 5"));
     for (int slot = 0; slot < 4; ++slot)
         QCOMPARE(board(slot)->game().gameNumber(), slot + 1);
     // Four boards share the panel in two rows.
@@ -543,6 +548,77 @@ void BoardsE2ETest::loadedGameFileIsReviewedOnAFreeBoard()
     // The first item is on display: the starting position, white's king pawn at home.
     QVERIFY(loaded->chsBoard->CurrentPosition()[6 * 8 + 4] != PieceCode::Empty);
     QCOMPARE(loaded->chsBoard->CurrentPosition()[4 * 8 + 4], PieceCode::Empty);
+}
+
+void BoardsE2ETest::loadingIntoABoardThatShowedAGame_data()
+{
+    QTest::addColumn<bool>("game");          // the second file is another game
+    QTest::addColumn<QByteArray>("content"); // else its bytes
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("message");
+    const QStringList first{"Moves", "1w. e4", "1b. e5", "2w. Nf3", "2b. Nc6"};
+    QTest::newRow("another game") << true << QByteArray()
+                                  << QStringList{"Moves", "1w. d4", "1b. d5", "2w. c4", "2b. e6"}
+                                  << QString();
+    QTest::newRow("an empty file") << false << QByteArray() << first
+                                   << QStringLiteral("holds no game");
+    QTest::newRow("a text file")
+        << false << QByteArray("Club night: bring boards and clocks.\n").repeated(30) << first
+        << QStringLiteral("not a game");
+}
+
+// The board the first file took is free, so the second file takes it again.
+void BoardsE2ETest::loadingIntoABoardThatShowedAGame()
+{
+    QFETCH(bool, game);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, message);
+    login("carol");
+    QList<Style12Record> first;
+    QList<Style12Record> second;
+    const char* otherMoves[] = {"none", "d4", "d5", "c4", "e6"};
+    for (int ply = 0; ply <= 4; ++ply) {
+        first << Style12Line::openingPly(ply, 40, 0).record();
+        Style12Line other = Style12Line::openingPly(ply, 41, 0);
+        other.prettyMove = otherMoves[ply];
+        second << other.record();
+    }
+    const QString firstPath = m_session->filePath(QStringLiteral("first.ql"));
+    const QString secondPath = m_session->filePath(QStringLiteral("second.ql"));
+    QString error;
+    QVERIFY2(QlGameFile::save(first, firstPath, &error), qPrintable(error));
+    if (game) {
+        QVERIFY2(QlGameFile::save(second, secondPath, &error), qPrintable(error));
+    } else {
+        QFile file(secondPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+    mainWindow().gameFiles().loadGameFile(firstPath);
+    TfrmBoard* loaded = board(0);
+    loaded->renderNow();
+    QCOMPARE(moveTexts(loaded).size(), 5);
+    loaded->listForward();
+    loaded->renderNow();
+
+    QString told;
+    if (!message.isEmpty()) {
+        answerNextModal(this, [&told](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            told = box ? box->text() : QString();
+            modal->close();
+        });
+    }
+    mainWindow().gameFiles().loadGameFile(secondPath);
+    QVERIFY2(told.contains(message), qPrintable(told));
+    QCOMPARE(mainWindow().boards().manager().LastIndex(), 0);
+    loaded->renderNow();
+    QCOMPARE(moveTexts(loaded), listed);
+    // A refused file leaves the board as it was: the same game, at the same move.
+    QCOMPARE(loaded->game().gameNumber(), message.isEmpty() ? 41 : 40);
+    QCOMPARE(loaded->lstMoves->currentRow(), message.isEmpty() ? 0 : 1);
 }
 
 void BoardsE2ETest::gameEndNoticeCanHideTheNoticesToCome()

@@ -173,6 +173,69 @@ private Q_SLOTS:
             QCOMPARE(slot(index)->game().gameNumber(), index + 1);
     }
 
+    // The server would go on sending an observed game no board can show, and it would
+    // take the next slot that frees; the user's own game keeps coming for the first one.
+    void fifthGameIsGivenBackUnlessTheUserPlaysIt_data()
+    {
+        QTest::addColumn<int>("relation");
+        QTest::addColumn<bool>("givenBack");
+        QTest::newRow("an observed game is unobserved") << 0 << true;
+        QTest::newRow("an observed examined game is unobserved") << -2 << true;
+        QTest::newRow("the user's own game waits for a slot") << 1 << false;
+    }
+    void fifthGameIsGivenBackUnlessTheUserPlaysIt()
+    {
+        QFETCH(int, relation);
+        QFETCH(bool, givenBack);
+        for (int game = 1; game <= 4; ++game)
+            manager->style12Line(startOf(game, 0));
+        host->sent.clear();
+        manager->style12Line(startOf(9, relation));
+        manager->style12Line(Style12Line::openingPly(1, 9, relation).text());
+        QCOMPARE(host->refused, QList<int>{9});
+        QCOMPARE(host->sent, givenBack ? QStringList{"Unobserve 9"} : QStringList());
+
+        // A slot frees before the server has taken the unobserve.
+        manager->gameEnded("{Game 2 (alice vs. bob) alice resigns} 0-1", 2);
+        manager->style12Line(Style12Line::openingPly(2, 9, relation).text());
+        QCOMPARE(bool(slot(1)->game().gameNumber() == 9), !givenBack);
+        if (!givenBack)
+            return;
+        // Once the server confirms, observing the game again is refused afresh.
+        manager->gameLeft(9);
+        manager->style12Line(startOf(5, 0));
+        manager->style12Line(startOf(9, relation));
+        QCOMPARE(host->refused, (QList<int>{9, 9}));
+        QCOMPARE(host->sent.count(QStringLiteral("Unobserve 9")), 2);
+    }
+
+    // A handle longer than the record's field still ends its game, so its board is free for
+    // the next one.
+    void gamesOfLongHandlesReleaseTheirBoards_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("a handle that fills the field") << 20;
+        QTest::newRow("one character past the field") << 21;
+        QTest::newRow("far past the field") << 40;
+    }
+    void gamesOfLongHandlesReleaseTheirBoards()
+    {
+        QFETCH(int, length);
+        const QByteArray handle = QByteArray("Longhandle").leftJustified(length, 'x');
+        for (int game = 1; game <= 5; ++game) {
+            Style12Line start = Style12Line::openingPly(0, game, 1);
+            start.black = handle;
+            manager->style12Line(start.text());
+            manager->gameEnded("{Game " + QByteArray::number(game) + " (alice vs. " + handle +
+                                   ") alice resigns} 0-1",
+                               game);
+            QVERIFY(!slot(0)->game().InUse());
+        }
+        QVERIFY(host->refused.isEmpty());
+        QCOMPARE(manager->LastIndex(), 0);
+        QCOMPARE(host->finished, (QList<int>{1, 2, 3, 4, 5}));
+    }
+
     void gameFileOpensAFreeBoardForReview_data()
     {
         QTest::addColumn<int>("observed");

@@ -69,23 +69,36 @@ private Q_SLOTS:
     void otherPlayersAreAnotherGame_data()
     {
         QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("black"); // as the board's record keeps it
         QTest::addColumn<bool>("other");
-        QTest::newRow("the board's players") << QByteArray("{Game 1 (alice vs. bob) bob resigns} 1-0")
-                                             << false;
+        const QByteArray longHandle = "bob_and_a_very_long_handle";
+        const QByteArray kept = longHandle.left(20); // a record keeps 20 characters
+        QTest::newRow("the board's players")
+            << QByteArray("{Game 1 (alice vs. bob) bob resigns} 1-0") << QByteArray("bob") << false;
         QTest::newRow("another pair under the same number")
-            << QByteArray("{Game 1 (carol vs. dave) carol resigns} 0-1") << true;
+            << QByteArray("{Game 1 (carol vs. dave) carol resigns} 0-1") << QByteArray("bob")
+            << true;
         QTest::newRow("the board's players the other way round")
-            << QByteArray("{Game 1 (bob vs. alice) bob resigns} 1-0") << true;
+            << QByteArray("{Game 1 (bob vs. alice) bob resigns} 1-0") << QByteArray("bob") << true;
+        QTest::newRow("a handle longer than the record's field is still the board's player")
+            << "{Game 1 (alice vs. " + longHandle + ") alice resigns} 0-1" << kept << false;
+        QTest::newRow("a long handle that differs within the field is another player")
+            << QByteArray("{Game 1 (alice vs. bXb_and_a_very_long_handle) alice resigns} 0-1")
+            << kept << true;
+        QTest::newRow("a longer handle than a short one kept whole is another player")
+            << QByteArray("{Game 1 (alice vs. bobby) alice resigns} 0-1") << QByteArray("bob")
+            << true;
         QTest::newRow("names that cannot be read are no other game")
-            << QByteArray("{Game 1 (alice) alice resigns} 0-1") << false;
+            << QByteArray("{Game 1 (alice) alice resigns} 0-1") << QByteArray("bob") << false;
         QTest::newRow("a line without brackets is no other game")
-            << QByteArray("{Game 1 something odd} 1-0") << false;
+            << QByteArray("{Game 1 something odd} 1-0") << QByteArray("bob") << false;
     }
     void otherPlayersAreAnotherGame()
     {
         QFETCH(QByteArray, line);
+        QFETCH(QByteArray, black);
         QFETCH(bool, other);
-        QCOMPARE(GameEndLine::parse(line).namesOtherPlayers("alice", "bob"), other);
+        QCOMPARE(GameEndLine::parse(line).namesOtherPlayers("alice", black), other);
     }
 };
 

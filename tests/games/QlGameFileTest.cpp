@@ -52,6 +52,8 @@ private Q_SLOTS:
     void emptyListWritesNoFile();
     void damagedRecordsAreRepaired_data();
     void damagedRecordsAreRepaired();
+    void fileThatHoldsNoGameIsRefused_data();
+    void fileThatHoldsNoGameIsRefused();
     void oversizedFileIsRefused();
     void missingFileIsReported();
     void autoSaveNamesKeepOnlySafeCharacters_data();
@@ -116,22 +118,55 @@ void QlGameFileTest::damagedRecordsAreRepaired()
 {
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
-    QByteArray raw = bytesOf(threePlies().at(1));
-    raw.replace(offset, bytes.size(), bytes);
+    const QList<Style12Record> plies = threePlies();
+    QByteArray damaged = bytesOf(plies.at(1));
+    damaged.replace(offset, bytes.size(), bytes);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("damaged.ql"));
-    writeFile(path, raw);
+    writeFile(path, bytesOf(plies.at(0)) + damaged + bytesOf(plies.at(2)));
 
     const QlGameFile::Loaded loaded = QlGameFile::load(path);
-    QCOMPARE(loaded.records.size(), 1);
+    QVERIFY2(loaded.error.isEmpty(), qPrintable(loaded.error));
+    QCOMPARE(loaded.records.size(), 3);
     QCOMPARE(loaded.repairedRecords, 1);
-    const Style12Record& record = loaded.records.first();
+    const Style12Record& record = loaded.records.at(1);
     for (const PieceCode square : record.Squares)
         QVERIFY(quint8(square) <= 12);
     QVERIFY(record.WhiteName.value().size() <= 20);
     QVERIFY(record.PrettyMove.value().size() <= 12);
     QVERIFY(record.WhitesMove <= 1);
     QVERIFY(record.PlyIndex() >= 0);
+}
+
+void QlGameFileTest::fileThatHoldsNoGameIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QList<Style12Record> plies = threePlies();
+    QByteArray mostlyDamaged;
+    for (int i = 0; i < 3; ++i) {
+        QByteArray raw = bytesOf(plies.at(i));
+        if (i > 0)
+            raw[12] = char(200); // a piece code beyond the black king
+        mostlyDamaged += raw;
+    }
+    QTest::newRow("an empty file") << QByteArray();
+    QTest::newRow("shorter than one position") << QByteArray(189, 'x');
+    QTest::newRow("a text file")
+        << QByteArray("Notes on the club evening.\nBring boards and clocks.\n").repeated(40);
+    QTest::newRow("a file of zeros") << QByteArray(570, '\0');
+    QTest::newRow("most positions damaged") << mostlyDamaged;
+}
+
+// Another kind of file is no game repaired: the user is told and no board changes.
+void QlGameFileTest::fileThatHoldsNoGameIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.ql"));
+    writeFile(path, content);
+    const QlGameFile::Loaded loaded = QlGameFile::load(path);
+    QVERIFY(loaded.records.isEmpty());
+    QVERIFY(!loaded.error.isEmpty());
 }
 
 void QlGameFileTest::oversizedFileIsRefused()

@@ -1,5 +1,6 @@
 #include "games/RunningClock.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,7 +35,20 @@ private Q_SLOTS:
         QVERIFY(ticks.wait(30000));
         // At least one second has passed on the monotonic timer.
         QVERIFY(clock.remaining() <= -1000);
-        QVERIFY(ticks.last().at(0).toString().startsWith(QStringLiteral("- 00:0")));
+        QVERIFY(ticks.last().at(0).toString().startsWith(QStringLiteral("-0:0")));
+    }
+
+    // The label a clock counts down on first shows the server's time: a tick keeps its
+    // form ("9:26" then "9:25", never "09:25").
+    void tickKeepsTheFormOfTheServersTime()
+    {
+        RunningClock clock;
+        QSignalSpy ticks(&clock, &RunningClock::ticked);
+        clock.start(566000);
+        QVERIFY(ticks.wait(30000));
+        const QString text = ticks.last().at(0).toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^9:[0-2][0-9]$")).match(text).hasMatch(),
+                 qPrintable(text));
     }
 
     void stopEndsTheTicker()

@@ -358,8 +358,10 @@ void TfrmBoard::renderPlayers(const Style12Record& record)
     const QString blackRate = QString::fromLatin1(info.blackRating);
     lblBottomRate->setText(blackBottom ? blackRate : whiteRate);
     lblTopRate->setText(blackBottom ? whiteRate : blackRate);
-    const QString whiteTime = ClockText::fromServer(record.WhiteTime.value());
-    const QString blackTime = ClockText::fromServer(record.BlackTime.value());
+    // The clocks tell the game as it stands, also while the user reviews an earlier move.
+    const Style12Record& clocks = m_game.latest();
+    const QString whiteTime = ClockText::format(clocks.WhiteTime.value());
+    const QString blackTime = ClockText::format(clocks.BlackTime.value());
     // Once the clock has ticked, its label shows the running time, not the server's.
     InfoLine* running = m_clock.isRunning() && m_clock.hasTicked() ? clockLabel() : nullptr;
     for (InfoLine* label : {lblBottomTime, lblTopTime}) {
@@ -371,10 +373,11 @@ void TfrmBoard::renderPlayers(const Style12Record& record)
     // Dimmed, yet readable on the grey and yellow label backgrounds.
     const QColor waiting(112, 112, 112);
     const bool bottomToMove = bool(record.WhitesMove) != blackBottom;
-    for (InfoLine* label : {lblBottomName, lblBottomTime, lblTopName, lblTopTime}) {
-        const bool bottom = label == lblBottomName || label == lblBottomTime;
-        label->setTextColour(bottom == bottomToMove ? QColor() : waiting);
-    }
+    const bool bottomClockRuns = bool(clocks.WhitesMove) != blackBottom;
+    for (InfoLine* label : {lblBottomName, lblTopName})
+        label->setTextColour((label == lblBottomName) == bottomToMove ? QColor() : waiting);
+    for (InfoLine* label : {lblBottomTime, lblTopTime})
+        label->setTextColour((label == lblBottomTime) == bottomClockRuns ? QColor() : waiting);
 }
 
 void TfrmBoard::renderGrids(const Style12Record& record)
@@ -417,14 +420,19 @@ void TfrmBoard::syncMoveList()
     const int size = moves.size();
     const QSignalBlocker blocker(lstMoves);
     const int shown = lstMoves->count();
-    while (lstMoves->count() > size)
+    // The rows agree with the list up to the first entry that changed (a takeback, a new
+    // game, a loaded file); from there on they are replaced. Most often that is no row.
+    int kept = std::min(shown, size);
+    while (kept > 0 && lstMoves->item(kept - 1)->data(Qt::UserRole).toULongLong() !=
+                           moves.at(kept - 1).serial)
+        --kept;
+    while (lstMoves->count() > kept)
         delete lstMoves->takeItem(lstMoves->count() - 1);
-    // Only the last entry can differ: a cut list always ends with the one new entry.
-    if (size > 0 && lstMoves->count() == size &&
-        lstMoves->item(size - 1)->text() != moves.at(size - 1).text)
-        lstMoves->item(size - 1)->setText(moves.at(size - 1).text);
-    for (int i = lstMoves->count(); i < size; ++i)
-        lstMoves->addItem(moves.at(i).text);
+    for (int i = kept; i < size; ++i) {
+        auto* item = new QListWidgetItem(moves.at(i).text);
+        item->setData(Qt::UserRole, moves.at(i).serial);
+        lstMoves->addItem(item);
+    }
     const int selected = m_game.selectedItem();
     if (selected < 0 || selected >= size)
         return;
@@ -464,7 +472,7 @@ void TfrmBoard::ApplyHoldings(const QByteArray& line)
 void TfrmBoard::startClock()
 {
     m_clock.stop();
-    const Style12Record& record = m_game.current();
+    const Style12Record& record = m_game.latest();
     if (!m_game.InUse() || !record.LiveGame || m_game.clockPaused())
         return;
     m_clockForWhite = record.WhitesMove;

@@ -1,6 +1,7 @@
 #include "games/ui/TfrmBoard.h"
 #include "games/MoveAnimationRule.h"
 #include "games/ui/BoardInfoColumn.h"
+#include "games/ui/InfoLine.h"
 #include "games/ui/TChessBoard.h"
 #include "games/ui/TPieceGrid.h"
 #include "session/NullReceivers.h"
@@ -19,6 +20,13 @@ Style12Record ply(int n, int relation)
 {
     return Style12Line::openingPly(n, 1, relation).record();
 }
+// The seconds a clock text such as "4:50" shows.
+int secondsOf(const QString& clock)
+{
+    const QStringList parts = clock.split(u':');
+    return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
+}
+
 // A board window on screen, as most of these tests need it.
 struct ShownBoard
 {
@@ -129,6 +137,110 @@ private Q_SLOTS:
         // However long it waits, the position is drawn.
         QTRY_VERIFY_WITH_TIMEOUT(!board.renderPending(), Patience);
         QCOMPARE(board.chsBoard->LastRecord().PlyIndex(), ply(0, relation).PlyIndex());
+    }
+
+    // Going back in the move list shows an earlier position; the clocks go on telling the
+    // game as it stands: the latest position's times, the running clock its side to move's.
+    void clocksFollowTheLatestPositionWhileAnEarlierOneIsShown_data()
+    {
+        QTest::addColumn<int>("relation"); // the user's relation while white is to move
+        QTest::addColumn<bool>("opponentMoves"); // during the review
+        QTest::addColumn<QString>("whiteTime");
+        QTest::addColumn<QString>("blackTime");
+        QTest::addColumn<bool>("whiteRuns");
+        QTest::newRow("playing, the opponent moves while an earlier move is shown")
+            << 1 << true << "4:40" << "4:50" << false;
+        QTest::newRow("observing, going back keeps the live clocks")
+            << 0 << false << "4:55" << "4:50" << true;
+    }
+    void clocksFollowTheLatestPositionWhileAnEarlierOneIsShown()
+    {
+        QFETCH(int, relation);
+        QFETCH(bool, opponentMoves);
+        QFETCH(QString, whiteTime);
+        QFETCH(QString, blackTime);
+        QFETCH(bool, whiteRuns);
+        ShownBoard shown;
+        QVERIFY(shown.show());
+        TfrmBoard& board = shown.board;
+        // 1. e4 (white 4:55 left), 1... e5 (black 4:50 left), 2. Nf3 (white 4:40 left).
+        const int times[4][2] = {{300, 300}, {295, 300}, {295, 290}, {280, 290}};
+        const auto position = [&](int ply) {
+            Style12Line line = Style12Line::openingPly(ply, 1, ply % 2 == 0 ? relation : -relation);
+            line.whiteSeconds = times[ply][0];
+            line.blackSeconds = times[ply][1];
+            board.ShowRecord(line.record(), false);
+            board.startClock();
+            board.renderNow();
+        };
+        for (int ply = 0; ply <= 2; ++ply)
+            position(ply);
+        board.listBack();
+        board.renderNow();
+        QVERIFY(board.game().ReviewMode());
+        if (opponentMoves)
+            position(3);
+        QCOMPARE(board.chsBoard->LastRecord().PlyIndex(), ply(1, 0).PlyIndex());
+        // White is at the bottom.
+        QCOMPARE(board.lblBottomTime->text(), whiteTime);
+        QCOMPARE(board.lblTopTime->text(), blackTime);
+        InfoLine* runs = whiteRuns ? board.lblBottomTime : board.lblTopTime;
+        InfoLine* stands = whiteRuns ? board.lblTopTime : board.lblBottomTime;
+        const QString from = whiteRuns ? whiteTime : blackTime;
+        // Counted down from the latest time, not from the shown position's.
+        const auto countsDownFrom = [&] {
+            const int left = secondsOf(runs->text());
+            return left < secondsOf(from) && left >= secondsOf(from) - 10;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(runs->text() != from, Patience);
+        QVERIFY2(countsDownFrom(), qPrintable(runs->text()));
+        QCOMPARE(stands->text(), whiteRuns ? blackTime : whiteTime);
+        // Back at the latest position the clocks are as they were.
+        board.listRevert();
+        board.renderNow();
+        QVERIFY(!board.game().ReviewMode());
+        QCOMPARE(stands->text(), whiteRuns ? blackTime : whiteTime);
+        QVERIFY2(countsDownFrom(), qPrintable(runs->text()));
+    }
+
+    // A board that showed another game (a file loaded before, or a game that ended) lists
+    // only the new game's moves, also where its entries' count matches the old one's.
+    void aNewGameReplacesEveryRowOfTheMoveList_data()
+    {
+        QTest::addColumn<bool>("loaded"); // from a game file; else from the server
+        QTest::newRow("a game file loaded over another") << true;
+        QTest::newRow("a new game from the server") << false;
+    }
+    void aNewGameReplacesEveryRowOfTheMoveList()
+    {
+        QFETCH(bool, loaded);
+        ShownBoard shown;
+        QVERIFY(shown.show());
+        TfrmBoard& board = shown.board;
+        QList<Style12Record> first;
+        QList<Style12Record> second;
+        const char* otherMoves[] = {"none", "d4", "d5", "c4", "e6"};
+        for (int n = 0; n <= 4; ++n) {
+            first << ply(n, 0);
+            Style12Line line = Style12Line::openingPly(n, 2, 0);
+            line.prettyMove = otherMoves[n];
+            second << line.record();
+        }
+        board.LoadRecords(first);
+        board.renderNow();
+        QCOMPARE(board.lstMoves->item(1)->text(), QStringLiteral("1w. e4"));
+        if (loaded) {
+            board.LoadRecords(second);
+        } else {
+            board.game().startNewGame();
+            for (const Style12Record& record : second)
+                board.ShowRecord(record, false);
+        }
+        board.renderNow();
+        const QStringList expected{"Moves", "1w. d4", "1b. d5", "2w. c4", "2b. e6"};
+        QCOMPARE(board.lstMoves->count(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(board.lstMoves->item(i)->text(), expected.at(i));
     }
 
     // A hidden move list (four docked boards hide theirs) is filled when it is shown:
