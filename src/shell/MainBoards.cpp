@@ -38,6 +38,8 @@ struct MenuRule
     bool observing;
 };
 constexpr MenuRule GameMenuRules[] = {
+    {0, true, true, true},    // "Sa&y"
+    {1, true, true, true},    // "&Kibitz"
     {2, true, false, true},   // "&Whisper"
     {3, true, false, false},  // "&Draw"
     {4, true, false, false},  // "&Resign"
@@ -392,8 +394,10 @@ void MainBoards::promotionRequested()
 
 void MainBoards::choosePromotion()
 {
+    TfrmBoard* board = boardWindow(m_manager.ActiveIndex());
     TfrmDropPiece dialog(&m_window);
-    const QString text = dialog.ChoosePromotion(m_manager.options().icc);
+    const QString text = dialog.ChoosePromotion(
+        m_manager.options().icc, board && board->game().gameInfo().allowsKingPromotion());
     if (!text.isEmpty())
         m_commands.sendCommand(text);
 }
@@ -434,6 +438,8 @@ void MainBoards::gameButton(int tag)
         break;
     }
     case GameButtons::Action::Compose:
+        m_window.chat().composeFromBoard(tag, nullptr);
+        break;
     case GameButtons::Action::None:
         break;
     }
