@@ -293,6 +293,7 @@ void MainBoards::showSeparate(TfrmBoard* board, int slot)
     board->setGeometry(bounds.left, bounds.top, bounds.right - bounds.left,
                        bounds.bottom - bounds.top);
     board->show();
+    board->fitWidthToBoard();
 }
 
 void MainBoards::arrangeBoards(int lastIndex)

@@ -294,6 +294,10 @@ void MainBoardsTest::aSeparateWindowFitsTheOneBoardLook()
     QVERIFY(first->isWindow());
     QVERIFY(QTest::qWaitForWindowExposed(first));
     QVERIFY(!first->lstMoves->isVisible());
+    // The user narrows it, leaving room on the screen for the list.
+    const QSize shownFirst = first->chsBoard->size();
+    first->resize(first->width() - 200, first->height());
+    QTRY_COMPARE(first->chsBoard->width(), shownFirst.width() - 200);
     const QSize boardBefore = first->chsBoard->size();
     const int widthBefore = first->width();
 

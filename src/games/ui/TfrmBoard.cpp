@@ -539,7 +539,7 @@ void TfrmBoard::SetUserFlip(bool value)
 }
 
 // A window of its own grows or shrinks by the list when the look changes (the first board
-// takes the one-board look when the second closes): the board keeps its size, neither
+// takes the one-board look when the second closes): the board keeps its width, neither
 // squeezed by the list nor stretched into its place.
 void TfrmBoard::SetMoveListShown(bool value)
 {
@@ -572,7 +572,14 @@ void TfrmBoard::fitWidthToBoard(int boardWidth)
     int width = std::max(besideBoard + boardWidth, minimumSizeHint().width());
     if (const QScreen* shown = screen())
         width = std::min(width, shown->availableGeometry().right() + 1 - x());
-    resize(width, height());
+    if (width != this->width())
+        resize(width, height());
+}
+
+void TfrmBoard::fitWidthToBoard()
+{
+    if (isWindow() && isVisible())
+        fitWidthToBoard(std::max(Shape1->width(), Shape1->height()));
 }
 
 void TfrmBoard::SetStayOnTop(bool value)

@@ -56,6 +56,9 @@ public:
     // The "M" toggle: the player panel and the move list together.
     void setSidePanelsShown(bool value);
     void SetStayOnTop(bool value);
+    // A window of its own widens until the board is at least as wide as it is tall: the
+    // bounds stored for it may be those of a look with fewer panels.
+    void fitWidthToBoard();
     bool stayOnTop() const { return m_stayOnTop; }
     void listBack();
     void listForward();
@@ -128,7 +131,7 @@ private:
     void showLastMove(const Style12Record& record);
     void syncMoveList();
     void showSidePanels();
-    // Resizes a window of its own so that the board keeps this width beside its panels.
+    // Resizes a window of its own so that the board gets this width beside its panels.
     void fitWidthToBoard(int boardWidth);
     void readLayoutKeys();
     void storeLayout(const QString& key, const QString& value);

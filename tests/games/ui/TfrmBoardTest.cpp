@@ -244,6 +244,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("whole");
         QTest::newRow("a guest's nine letters") << QByteArray("GuestQXYZ") << true;
         QTest::newRow("twelve narrow letters") << QByteArray("Illinoisilli") << true;
+        QTest::newRow("a practice guest") << QByteArray("TolVrindavan") << true;
         QTest::newRow("seventeen wide letters") << QByteArray("WMWMWMWMWMWMWMWMW") << false;
     }
     void thePlayersHandlesShowWhole()
@@ -317,6 +318,28 @@ private Q_SLOTS:
         QVERIFY(board.panels[2]->isVisible());
         QVERIFY(board.btColumn->isChecked());
         QCOMPARE(layout.keys.value(QStringLiteral("Commands Width")), QStringLiteral("85"));
+    }
+
+    // Bounds stored for a window (the built-in ones, or those of a look without the move
+    // list) may leave the board a strip: shown, the window widens for a board as wide as tall.
+    void aWindowOfItsOwnWidensForItsBoard()
+    {
+        NullReceivers sounds;
+        TfrmBoard board(sounds);
+        board.SetMoveListShown(false);
+        board.showButtonPanel(ButtonPanel::Observing, false); // leaves room on a small screen
+        board.setGeometry(0, 0, 450, 700);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(board.Shape1->width() < board.Shape1->height());
+        const int height = board.height();
+        board.fitWidthToBoard();
+        QTRY_VERIFY(board.Shape1->width() >= board.Shape1->height());
+        QCOMPARE(board.height(), height);
+        // A window already wide enough keeps its width.
+        const int width = board.width();
+        board.fitWidthToBoard();
+        QCOMPARE(board.width(), width);
     }
 
     // "T" folds the chat pane away and brings it back, and the next window opens as it left.
