@@ -576,10 +576,11 @@ void TfrmBoard::fitWidthToBoard(int boardWidth)
         resize(width, height());
 }
 
+// Only a strip is widened: a board a little taller than wide is the user's own choice.
 void TfrmBoard::fitWidthToBoard()
 {
-    if (isWindow() && isVisible())
-        fitWidthToBoard(std::max(Shape1->width(), Shape1->height()));
+    if (isWindow() && isVisible() && Shape1->width() * 4 < Shape1->height() * 3)
+        fitWidthToBoard(Shape1->height());
 }
 
 void TfrmBoard::SetStayOnTop(bool value)

@@ -56,8 +56,9 @@ public:
     // The "M" toggle: the player panel and the move list together.
     void setSidePanelsShown(bool value);
     void SetStayOnTop(bool value);
-    // A window of its own widens until the board is at least as wide as it is tall: the
-    // bounds stored for it may be those of a look with fewer panels.
+    // A window of its own whose board is a strip (narrower than three quarters of its
+    // height) widens until the board is as wide as tall: the bounds stored for it may be
+    // the built-in ones, or those of a look with fewer panels.
     void fitWidthToBoard();
     bool stayOnTop() const { return m_stayOnTop; }
     void listBack();

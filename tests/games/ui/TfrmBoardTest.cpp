@@ -321,7 +321,8 @@ private Q_SLOTS:
     }
 
     // Bounds stored for a window (the built-in ones, or those of a look without the move
-    // list) may leave the board a strip: shown, the window widens for a board as wide as tall.
+    // list) may leave the board a strip: shown, the window widens for a board as wide as
+    // tall. A board only a little taller than wide is left as the user made it.
     void aWindowOfItsOwnWidensForItsBoard()
     {
         NullReceivers sounds;
@@ -336,8 +337,9 @@ private Q_SLOTS:
         board.fitWidthToBoard();
         QTRY_VERIFY(board.Shape1->width() >= board.Shape1->height());
         QCOMPARE(board.height(), height);
-        // A window already wide enough keeps its width.
-        const int width = board.width();
+        const int width = board.width() - board.Shape1->width() / 5;
+        board.resize(width, board.height());
+        QTRY_COMPARE(board.width(), width);
         board.fitWidthToBoard();
         QCOMPARE(board.width(), width);
     }
