@@ -32,7 +32,8 @@ void InfoLine::setText(const QString& text)
 void InfoLine::setElidedText(const QString& text)
 {
     m_toolTip = text;
-    setText(QFontMetrics(m_drawingFont).elidedText(text, Qt::ElideRight, m_item->sizeHint().width()));
+    setText(
+        QFontMetrics(m_drawingFont).elidedText(text, Qt::ElideRight, m_item->sizeHint().width()));
 }
 
 void InfoLine::setTextColour(const QColor& colour)

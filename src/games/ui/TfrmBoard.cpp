@@ -543,7 +543,8 @@ void TfrmBoard::SetUserFlip(bool value)
 // squeezed by the list nor stretched into its place.
 void TfrmBoard::SetMoveListShown(bool value)
 {
-    const bool keepBoard = isWindow() && isVisible() && m_sidePanelsShown && value != m_moveListShown;
+    const bool keepBoard =
+        isWindow() && isVisible() && m_sidePanelsShown && value != m_moveListShown;
     const int boardWidth = Shape1->width();
     m_moveListShown = value;
     showSidePanels();

@@ -145,13 +145,7 @@ private Q_SLOTS:
                         drawn |= QRect(x, y, 1, 1);
                 }
             }
-            QVERIFY2(area.contains(drawn),
-                     qPrintable(QStringLiteral("piece %1 lies in %2,%3 %4x%5")
-                                    .arg(code)
-                                    .arg(drawn.x())
-                                    .arg(drawn.y())
-                                    .arg(drawn.width())
-                                    .arg(drawn.height())));
+            QVERIFY2(area.contains(drawn), qPrintable(QStringLiteral("piece %1").arg(code)));
         }
     }
 };
