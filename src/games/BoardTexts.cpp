@@ -10,8 +10,6 @@ QString latin1(const QByteArray& text)
     return QString::fromLatin1(text);
 }
 
-constexpr int ShortNameLength = 9;
-
 } // namespace
 
 namespace BoardTexts {
@@ -50,11 +48,6 @@ QString moveListEntry(const Style12Record& record)
         return QString::number(move - 1) + QStringLiteral("b. ") + pretty;
     }
     return QString::number(move) + QStringLiteral("w. ") + pretty;
-}
-
-QString shortName(const QByteArray& handle)
-{
-    return latin1(handle.left(ShortNameLength));
 }
 
 std::array<int, 6> lostPieces(const Style12Record& record, bool white)

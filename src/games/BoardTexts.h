@@ -19,9 +19,6 @@ QString lastMove(const Style12Record& record);
 // A move-list entry: "Moves" for the start, "1w. e4", "1b. e5".
 QString moveListEntry(const Style12Record& record);
 
-// A handle as the player labels show it.
-QString shortName(const QByteArray& handle);
-
 // Pieces one side has lost: pawn, knight, bishop, rook, queen, king (0 when a
 // promotion left more on the board than a side starts with).
 std::array<int, 6> lostPieces(const Style12Record& record, bool white);

@@ -49,3 +49,9 @@ GameInfo GameInfo::parse(const QByteArray& line)
     info.blackRating = part(ratings, 1);
     return info;
 }
+
+bool GameInfo::allowsKingPromotion() const
+{
+    const QByteArray type = typeText.toLower();
+    return type == "suicide" || type == "giveaway";
+}

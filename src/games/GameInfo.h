@@ -15,6 +15,10 @@ struct GameInfo
     QByteArray whiteRating;       // as received, for example 1586E
     QByteArray blackRating;
 
+    // Suicide and giveaway let a pawn become a king; elsewhere the server would read a
+    // king asked for as a knight.
+    bool allowsKingPromotion() const;
+
     // Words that are missing leave their fields empty.
     static GameInfo parse(const QByteArray& line);
 };

@@ -39,6 +39,8 @@ struct MenuRule
     bool observing;
 };
 constexpr MenuRule GameMenuRules[] = {
+    {0, true, true, true},    // "Sa&y"
+    {1, true, true, true},    // "&Kibitz"
     {2, true, false, true},   // "&Whisper"
     {3, true, false, false},  // "&Draw"
     {4, true, false, false},  // "&Resign"
@@ -292,6 +294,7 @@ void MainBoards::showSeparate(TfrmBoard* board, int slot)
     ScreenAreas::placeStored(*board, bounds.left, bounds.top, qint64(bounds.right) - bounds.left,
                              qint64(bounds.bottom) - bounds.top);
     board->show();
+    board->fitWidthToBoard();
 }
 
 void MainBoards::arrangeBoards(int lastIndex)
@@ -393,8 +396,10 @@ void MainBoards::promotionRequested()
 
 void MainBoards::choosePromotion()
 {
+    TfrmBoard* board = boardWindow(m_manager.ActiveIndex());
     TfrmDropPiece dialog(&m_window);
-    const QString text = dialog.ChoosePromotion(m_manager.options().icc);
+    const QString text = dialog.ChoosePromotion(
+        m_manager.options().icc, board && board->game().gameInfo().allowsKingPromotion());
     if (!text.isEmpty())
         m_commands.sendCommand(text);
 }
@@ -435,6 +440,8 @@ void MainBoards::gameButton(int tag)
         break;
     }
     case GameButtons::Action::Compose:
+        m_window.chat().composeFromBoard(tag, nullptr);
+        break;
     case GameButtons::Action::None:
         break;
     }

@@ -55,11 +55,6 @@ private Q_SLOTS:
         QCOMPARE(BoardTexts::caption(line.record(), GameInfo()), "12: alice() vs bob()  Unrated /");
     }
 
-    void shortNameKeepsNineCharacters()
-    {
-        QCOMPARE(BoardTexts::shortName("GrandMaster12"), "GrandMast");
-    }
-
     void lostPieces_data()
     {
         QTest::addColumn<QByteArray>("ranks");

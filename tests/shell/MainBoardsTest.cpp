@@ -1,6 +1,7 @@
 // The board properties as the running client offers them: a real main window (offscreen)
 // with boards opened by style 12 lines, its Settings menu and the boards' popup menus.
 #include "shell/MainBoards.h"
+#include "chat/ui/TfrmChat.h"
 #include "games/BoardLook.h"
 #include "games/BoardManager.h"
 #include "games/BoardThemes.h"
@@ -9,6 +10,7 @@
 #include "games/ui/TfrmBoard.h"
 #include "games/ui/TfrmBoardProperties.h"
 #include "settings/SettingsFile.h"
+#include "shell/MainChat.h"
 #include "shell/MainMenus.h"
 #include "shell/TfrmMainChess.h"
 #include "support/ModalAnswer.h"
@@ -39,6 +41,9 @@ private Q_SLOTS:
     void cancelRestoresEveryBoard();
     void okStoresAndEveryBoardTakesIt();
     void severalBoardsChoiceWaitsForTheSecondBoard();
+    void sayAndKibitzComposeOnEveryKindOfGame_data();
+    void sayAndKibitzComposeOnEveryKindOfGame();
+    void aSeparateWindowFitsTheOneBoardLook();
 
 private:
     TfrmBoard* board(int slot) const { return m_session->window().boards().boardWindow(slot); }
@@ -241,6 +246,73 @@ void MainBoardsTest::severalBoardsChoiceWaitsForTheSecondBoard()
         QCOMPARE(lookOf(slot).pieceSet, 5);
         QVERIFY(lookOf(slot).threeD);
     }
+}
+
+void MainBoardsTest::sayAndKibitzComposeOnEveryKindOfGame_data()
+{
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<int>("item"); // in the Game menu
+    QTest::addColumn<int>("type");
+    const int say = int(TfrmChat::MessageType::Say);
+    const int kibitz = int(TfrmChat::MessageType::Kibitz);
+    QTest::newRow("say while playing") << 1 << 0 << say;
+    QTest::newRow("kibitz while playing") << -1 << 1 << kibitz;
+    QTest::newRow("say while examining") << 2 << 0 << say;
+    QTest::newRow("kibitz while examining") << 2 << 1 << kibitz;
+    QTest::newRow("say while observing") << 0 << 0 << say;
+    QTest::newRow("kibitz while observing") << 0 << 1 << kibitz;
+}
+
+void MainBoardsTest::sayAndKibitzComposeOnEveryKindOfGame()
+{
+    QFETCH(int, relation);
+    QFETCH(int, item);
+    QVERIFY(m_session->startWindow(QSize(1100, 800)));
+    TfrmMainChess& window = m_session->window();
+    window.boards().manager().style12Line(Style12Line::openingPly(1, 1, relation).text());
+    QAction* action = window.menus.mnuGame[std::size_t(item)];
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | (item == 0 ? Qt::Key_Y : Qt::Key_K)));
+    QVERIFY(action->isEnabled());
+    TfrmChat* chat = window.chat().frmChat();
+    chat->hide();
+    action->trigger();
+    QVERIFY(chat->isVisible());
+    QTEST(int(chat->messageType()), "type");
+}
+
+// Separate windows: when the second board closes, the first takes the one-board look
+// (move list shown); its window widens by the list, so the board keeps its size.
+void MainBoardsTest::aSeparateWindowFitsTheOneBoardLook()
+{
+    settings().writeBool("Quodlin", "BoardsSeperated", true);
+    QVERIFY(m_session->startWindow(QSize(900, 700)));
+    BoardManager& manager = m_session->window().boards().manager();
+    manager.style12Line(Style12Line::openingPly(1, 1).text());
+    manager.style12Line(Style12Line::openingPly(1, 2).text());
+    QCOMPARE(manager.LastIndex(), 1);
+    TfrmBoard* first = board(0);
+    QVERIFY(first->isWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QVERIFY(!first->lstMoves->isVisible());
+    // The user narrows it, leaving room on the screen for the list.
+    const QSize shownFirst = first->chsBoard->size();
+    first->resize(first->width() - 200, first->height());
+    QTRY_COMPARE(first->chsBoard->width(), shownFirst.width() - 200);
+    const QSize boardBefore = first->chsBoard->size();
+    const int widthBefore = first->width();
+
+    manager.CloseBoard(1);
+    QCOMPARE(manager.LastIndex(), 0);
+    QVERIFY(first->lstMoves->isVisible());
+    QTRY_COMPARE(first->chsBoard->size(), boardBefore);
+    QVERIFY(first->width() >= widthBefore + first->panMoves->width());
+
+    // The way back: a second board again hides the list, and the window gives its room up.
+    manager.style12Line(Style12Line::openingPly(1, 3).text());
+    QCOMPARE(manager.LastIndex(), 1);
+    QVERIFY(!first->lstMoves->isVisible());
+    QTRY_COMPARE(first->chsBoard->size(), boardBefore);
+    QCOMPARE(first->width(), widthBefore);
 }
 
 QTEST_MAIN(MainBoardsTest)

@@ -19,6 +19,14 @@ constexpr int GridStretch = 100;
 QFont boldFont(QFont font)
 {
     font.setBold(true);
+    return font;
+}
+
+// A clock is read at a glance, a size larger; a handle keeps the column's size, so that
+// one of a dozen letters shows whole.
+QFont clockFont(QFont font)
+{
+    font.setBold(true);
     font.setPointSize(font.pointSize() + 2);
     return font;
 }
@@ -40,10 +48,10 @@ BoardInfoColumn::BoardInfoColumn(std::array<QToolButton*, 2> topButtons,
     : QWidget(parent), lastMove(*this, font(), Lime, Width),
       topName(*this, boldFont(font()), Grey, Width),
       topRate(*this, font(), Grey, rateWidth(topButtons)),
-      topTime(*this, boldFont(font()), Grey, Width),
+      topTime(*this, clockFont(font()), Grey, Width),
       bottomName(*this, boldFont(font()), Yellow, Width),
       bottomRate(*this, font(), Yellow, rateWidth(bottomButtons)),
-      bottomTime(*this, boldFont(font()), Yellow, Width)
+      bottomTime(*this, clockFont(font()), Yellow, Width)
 {
     setFixedWidth(Width);
     // Every pixel is the column's own (lines and the gaps between them), so a changed line

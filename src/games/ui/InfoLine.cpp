@@ -29,6 +29,13 @@ void InfoLine::setText(const QString& text)
     m_host.update(geometry());
 }
 
+void InfoLine::setElidedText(const QString& text)
+{
+    m_toolTip = text;
+    setText(
+        QFontMetrics(m_drawingFont).elidedText(text, Qt::ElideRight, m_item->sizeHint().width()));
+}
+
 void InfoLine::setTextColour(const QColor& colour)
 {
     if (colour == m_colour)

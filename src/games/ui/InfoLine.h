@@ -30,6 +30,9 @@ public:
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
+    // The whole text when it fits the line, otherwise its start and an ellipsis; the
+    // whole text is the tooltip either way.
+    void setElidedText(const QString& text);
     // Draws the text in this colour; an invalid colour means the host's window-text colour.
     void setTextColour(const QColor& colour);
     QColor textColour() const;

@@ -7,9 +7,9 @@
 namespace {
 constexpr PieceKind FillOrder[] = {PieceKind::King,   PieceKind::Queen,  PieceKind::Rook,
                                    PieceKind::Bishop, PieceKind::Knight, PieceKind::Pawn};
-// The standing 3D pieces leave space at the left and top of their pictures.
+// The standing 3D pieces stand in the upper middle of their pictures, the king's cross
+// near the top edge: the cells show the upper four fifths, across the middle.
 constexpr int StandingSet = 0;
-constexpr QPoint StandingCrop(15, 10);
 // With this set a very light white-piece colour makes the white pictures unreadable.
 constexpr int OutlinedSet = 2;
 constexpr int LightColourSum = 600;
@@ -95,6 +95,14 @@ PieceCode TPieceGrid::PieceAt(int x, int y) const
     return cellPieces()[row * 4 + column];
 }
 
+QRect TPieceGrid::pictureArea(int pieceSet, int size)
+{
+    if (pieceSet != StandingSet)
+        return QRect(0, 0, size, size);
+    const int side = size * 4 / 5;
+    return QRect((size - side) / 2, 0, side, side);
+}
+
 void TPieceGrid::showEvent(QShowEvent* event)
 {
     SharedPieceState::instance().controlWindowCreated();
@@ -109,11 +117,7 @@ void TPieceGrid::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), Qt::white);
-    const int s = shared.pictureSize();
-    const QRect source =
-        shared.pieceSet() == StandingSet
-            ? QRect(StandingCrop, QSize(s - StandingCrop.x(), s - StandingCrop.y()))
-            : QRect(0, 0, s, s);
+    const QRect source = pictureArea(shared.pieceSet(), shared.pictureSize());
     const QColor wp = WPColor();
     const bool useBlackPictures = !m_white || (shared.pieceSet() == OutlinedSet &&
                                                wp.red() + wp.green() + wp.blue() > LightColourSum);

@@ -44,6 +44,9 @@ public:
     PieceCode PieceAt(int x, int y) const;
     // The pieces in cell order, Empty for the cells left white.
     std::array<PieceCode, Cells> cellPieces() const;
+    // The part of a size x size picture of the set that a cell shows: square, so that
+    // nothing is stretched, and holding the whole piece.
+    static QRect pictureArea(int pieceSet, int size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

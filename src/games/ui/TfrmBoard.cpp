@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +37,18 @@ QToolButton* smallButton(QWidget* parent, const char* name, const QString& text)
     button->setText(text);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
+    return button;
+}
+
+// "C", "M" and "T": a letter says little, so the tooltip says what it shows or hides, and
+// the button stays down while that part is shown.
+QToolButton* toggleButton(QWidget* parent, const char* name, const QString& text,
+                          const QString& hint)
+{
+    QToolButton* button = smallButton(parent, name, text);
+    button->setToolTip(hint);
+    button->setCheckable(true);
+    button->setChecked(true);
     return button;
 }
 
@@ -169,13 +182,17 @@ void TfrmBoard::buildButtonColumn()
     auto* column = new QVBoxLayout(pnlButtons);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* toggles = new QHBoxLayout;
-    btColumn = smallButton(pnlButtons, "btColumn", QStringLiteral("C"));
-    btMoves = smallButton(pnlButtons, "btMoves", QStringLiteral("M"));
-    btChat = smallButton(pnlButtons, "btChat", QStringLiteral("T"));
+    m_toggles = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_toggles->setSpacing(0);
+    btColumn = toggleButton(pnlButtons, "btColumn", QStringLiteral("C"),
+                            QStringLiteral("Show or hide the game buttons"));
+    btMoves = toggleButton(pnlButtons, "btMoves", QStringLiteral("M"),
+                           QStringLiteral("Show or hide the players and the move list"));
+    btChat = toggleButton(pnlButtons, "btChat", QStringLiteral("T"),
+                          QStringLiteral("Show or hide the chat pane"));
     for (QToolButton* toggle : {btColumn, btMoves, btChat})
-        toggles->addWidget(toggle);
-    column->addLayout(toggles);
+        m_toggles->addWidget(toggle);
+    column->addLayout(m_toggles);
     const ButtonPanel kinds[3] = {ButtonPanel::Playing, ButtonPanel::Examining,
                                   ButtonPanel::Observing};
     for (int i = 0; i < 3; ++i) {
@@ -183,27 +200,42 @@ void TfrmBoard::buildButtonColumn()
         column->addWidget(panels[i], 1);
         connect(panels[i], &GameButtonPanel::tagClicked, this, &TfrmBoard::gameButton);
     }
+    // Narrow, the column still holds the toggles, one above the other.
+    column->addStretch(0);
     connect(btColumn, &QToolButton::clicked, this, [this] {
-        const int width = pnlButtons->width() > NarrowColumn ? NarrowColumn : ButtonsWidth;
-        setButtonColumnWidth(width);
-        storeLayout(CommandsWidthKey, QString::number(width));
+        setButtonColumnWide(!m_buttonsWide);
+        storeLayout(CommandsWidthKey, QString::number(m_buttonsWide ? ButtonsWidth : NarrowColumn));
     });
     connect(btMoves, &QToolButton::clicked, this, [this] {
         setSidePanelsShown(!m_sidePanelsShown);
         storeLayout(MovesVisibleKey, m_sidePanelsShown ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connect(btChat, &QToolButton::clicked, this, [this] {
-        splitter->setSizes({splitter->height(), pnlCmds->height() <= 1 ? CommandsHeight : 1});
+        setChatHeight(pnlCmds->height() <= 1 ? CommandsHeight : 1);
+        storeLayout(TerminalHeightKey, QString::number(pnlCmds->height()));
     });
-    connect(splitter, &QSplitter::splitterMoved, this,
-            [this] { storeLayout(TerminalHeightKey, QString::number(pnlCmds->height())); });
+    connect(splitter, &QSplitter::splitterMoved, this, [this] {
+        btChat->setChecked(pnlCmds->height() > 1);
+        storeLayout(TerminalHeightKey, QString::number(pnlCmds->height()));
+    });
 }
 
-void TfrmBoard::setButtonColumnWidth(int width)
+void TfrmBoard::setButtonColumnWide(bool wide)
 {
-    pnlButtons->setFixedWidth(width);
-    for (GameButtonPanel* panel : panels)
-        panel->setMaximumWidth(width > NarrowColumn ? ButtonsWidth : 0);
+    m_buttonsWide = wide;
+    btColumn->setChecked(wide);
+    m_toggles->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    int narrow = 0;
+    for (const QToolButton* toggle : {btColumn, btMoves, btChat})
+        narrow = std::max(narrow, toggle->sizeHint().width());
+    pnlButtons->setFixedWidth(wide ? ButtonsWidth : narrow);
+    showButtonPanel(m_panel, m_gameBarShown);
+}
+
+void TfrmBoard::setChatHeight(int height)
+{
+    splitter->setSizes({std::max(1, splitter->height() - height), height});
+    btChat->setChecked(pnlCmds->height() > 1);
 }
 
 void TfrmBoard::storeLayout(const QString& key, const QString& value)
@@ -219,12 +251,10 @@ void TfrmBoard::readLayoutKeys()
     if (!isWindow() || !hooks.readLayout)
         return;
     setSidePanelsShown(hooks.readLayout(MovesVisibleKey, QStringLiteral("1")) != u"0");
-    setButtonColumnWidth(hooks.readLayout(CommandsWidthKey, QStringLiteral("85")) == u"85"
-                             ? ButtonsWidth
-                             : NarrowColumn);
+    setButtonColumnWide(hooks.readLayout(CommandsWidthKey, QStringLiteral("85")) == u"85");
     bool ok = false;
     const int height = hooks.readLayout(TerminalHeightKey, QStringLiteral("180")).toInt(&ok);
-    splitter->setSizes({splitter->height(), ok ? std::clamp(height, 1, 2000) : 180});
+    setChatHeight(ok ? std::clamp(height, 1, 2000) : 180);
 }
 
 void TfrmBoard::showEvent(QShowEvent* event)
@@ -348,10 +378,8 @@ void TfrmBoard::renderPlayers(const Style12Record& record)
     if (bottomHandle != m_bottomHandle || topHandle != m_topHandle) {
         m_bottomHandle = bottomHandle;
         m_topHandle = topHandle;
-        lblBottomName->setText(BoardTexts::shortName(bottomName));
-        lblTopName->setText(BoardTexts::shortName(topName));
-        lblBottomName->setToolTip(m_bottomHandle);
-        lblTopName->setToolTip(m_topHandle);
+        lblBottomName->setElidedText(m_bottomHandle);
+        lblTopName->setElidedText(m_topHandle);
     }
     const GameInfo& info = m_game.gameInfo();
     const QString whiteRate = QString::fromLatin1(info.whiteRating);
@@ -504,8 +532,10 @@ void TfrmBoard::setActive(bool active)
 
 void TfrmBoard::showButtonPanel(ButtonPanel panel, bool gameBarShown)
 {
+    m_panel = panel;
+    m_gameBarShown = gameBarShown;
     for (GameButtonPanel* candidate : panels)
-        candidate->setVisible(gameBarShown && candidate->kind() == panel);
+        candidate->setVisible(m_buttonsWide && gameBarShown && candidate->kind() == panel);
 }
 
 void TfrmBoard::SetUserFlip(bool value)
@@ -516,18 +546,50 @@ void TfrmBoard::SetUserFlip(bool value)
     render();
 }
 
+// A window of its own grows or shrinks by the list when the look changes (the first board
+// takes the one-board look when the second closes): the board keeps its width, neither
+// squeezed by the list nor stretched into its place.
 void TfrmBoard::SetMoveListShown(bool value)
 {
+    const bool keepBoard =
+        isWindow() && isVisible() && m_sidePanelsShown && value != m_moveListShown;
+    const int boardWidth = Shape1->width();
     m_moveListShown = value;
-    panMoves->setVisible(m_sidePanelsShown && m_moveListShown);
-    syncMoveList();
+    showSidePanels();
+    if (keepBoard)
+        fitWidthToBoard(boardWidth);
 }
 
 void TfrmBoard::setSidePanelsShown(bool value)
 {
     m_sidePanelsShown = value;
-    pnlBoardInfo->setVisible(value);
-    SetMoveListShown(m_moveListShown);
+    btMoves->setChecked(value);
+    showSidePanels();
+}
+
+void TfrmBoard::showSidePanels()
+{
+    pnlBoardInfo->setVisible(m_sidePanelsShown);
+    panMoves->setVisible(m_sidePanelsShown && m_moveListShown);
+    syncMoveList();
+}
+
+void TfrmBoard::fitWidthToBoard(int boardWidth)
+{
+    const int besideBoard =
+        pnlBoard->layout()->minimumSize().width() - Shape1->minimumSizeHint().width();
+    int width = std::max(besideBoard + boardWidth, minimumSizeHint().width());
+    if (const QScreen* shown = screen())
+        width = std::min(width, shown->availableGeometry().right() + 1 - x());
+    if (width != this->width())
+        resize(width, height());
+}
+
+// Only a strip is widened: a board a little taller than wide is the user's own choice.
+void TfrmBoard::fitWidthToBoard()
+{
+    if (isWindow() && isVisible() && Shape1->width() * 4 < Shape1->height() * 3)
+        fitWidthToBoard(Shape1->height());
 }
 
 void TfrmBoard::SetStayOnTop(bool value)
@@ -556,6 +618,7 @@ void TfrmBoard::setChatPane(QWidget* pane)
 void TfrmBoard::setDocked(bool docked)
 {
     pnlCmds->setVisible(!docked);
+    btChat->setVisible(!docked);
 }
 
 void TfrmBoard::listBack()

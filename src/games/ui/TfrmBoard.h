@@ -10,6 +10,7 @@
 #include <array>
 
 class GameButtonPanel;
+class QBoxLayout;
 class QFrame;
 class BoardInfoColumn;
 class InfoLine;
@@ -55,6 +56,10 @@ public:
     // The "M" toggle: the player panel and the move list together.
     void setSidePanelsShown(bool value);
     void SetStayOnTop(bool value);
+    // A window of its own whose board is a strip (narrower than three quarters of its
+    // height) widens until the board is as wide as tall: the bounds stored for it may be
+    // the built-in ones, or those of a look with fewer panels.
+    void fitWidthToBoard();
     bool stayOnTop() const { return m_stayOnTop; }
     void listBack();
     void listForward();
@@ -126,9 +131,16 @@ private:
     void renderGrids(const Style12Record& record);
     void showLastMove(const Style12Record& record);
     void syncMoveList();
+    void showSidePanels();
+    // Resizes a window of its own so that the board gets this width beside its panels.
+    void fitWidthToBoard(int boardWidth);
     void readLayoutKeys();
     void storeLayout(const QString& key, const QString& value);
-    void setButtonColumnWidth(int width);
+    // Wide: the toggles in a row above the game buttons; narrow: the toggles alone, in a
+    // column as wide as one of them.
+    void setButtonColumnWide(bool wide);
+    // pnlCmds's height; 1 leaves only the splitter's handle.
+    void setChatHeight(int height);
     InfoLine* clockLabel() const;
 
     // TfrmBoardInput.cpp: moves, drops, menu, ping and info
@@ -157,6 +169,10 @@ private:
     bool m_stayOnTop = true;
     bool m_moveListShown = true;
     bool m_sidePanelsShown = true;
+    bool m_buttonsWide = true;
+    ButtonPanel m_panel = ButtonPanel::Observing;
+    bool m_gameBarShown = true;
+    QBoxLayout* m_toggles = nullptr;
     QPoint m_rightClickSquare{-1, -1};
     QWidget* m_chat = nullptr;
 };

@@ -199,7 +199,8 @@ void TfrmBoard::gameButton(int tag)
         break;
     case GameButtons::Action::Promote: {
         TfrmDropPiece dialog(this);
-        const QString text = dialog.ChoosePromotion(hooks.icc && hooks.icc());
+        const QString text = dialog.ChoosePromotion(hooks.icc && hooks.icc(),
+                                                    m_game.gameInfo().allowsKingPromotion());
         if (!text.isEmpty())
             send(text);
         break;
@@ -220,7 +221,7 @@ void TfrmBoard::gameButton(int tag)
 
 void TfrmBoard::ping(bool top)
 {
-    // The full handle: the labels show nine characters, which could name someone else.
+    // The full handle: a label may show a long one shortened.
     send(QStringLiteral("Ping ") + fullHandle(top));
 }
 

@@ -48,11 +48,11 @@ PieceCode TfrmDropPiece::ChooseDropPiece()
     return exec() == QDialog::Accepted ? m_chosen : PieceCode::Empty;
 }
 
-QString TfrmDropPiece::ChoosePromotion(bool icc)
+QString TfrmDropPiece::ChoosePromotion(bool icc, bool kingAllowed)
 {
     setWindowTitle(QStringLiteral("Promote"));
     PieceGrid2->hide();
-    PieceGrid1->SetPieces(0, 1, 1, 1, 1, icc ? 1 : 0);
+    PieceGrid1->SetPieces(0, 1, 1, 1, 1, icc || kingAllowed ? 1 : 0);
     btnCancel->hide();
     btnCancel->setEnabled(false);
     m_chosen = PieceCode::Empty;
@@ -74,7 +74,7 @@ QString TfrmDropPiece::promotionText(PieceCode piece, bool icc)
     case PieceKind::Queen:
         return QStringLiteral("promote Q");
     case PieceKind::King:
-        return icc ? QStringLiteral("promote Ki") : QString();
+        return QStringLiteral("promote Ki");
     case PieceKind::Pawn:
         break;
     }

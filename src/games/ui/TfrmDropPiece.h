@@ -17,9 +17,10 @@ public:
 
     // Both colours, one of each piece; Empty when cancelled or an empty cell was clicked.
     PieceCode ChooseDropPiece();
-    // The promote command for the piece picked, or empty. On FICS a king would be taken
-    // as a knight, so only queen, rook, bishop and knight are offered there.
-    QString ChoosePromotion(bool icc);
+    // The promote command for the piece picked, or empty. The king is offered where the
+    // game allows it, and always on ICC; FICS takes a king asked for in other games as
+    // a knight.
+    QString ChoosePromotion(bool icc, bool kingAllowed);
 
     // The command a promotion choice gives ("promote Q", "promote knight" on ICC, ...).
     static QString promotionText(PieceCode piece, bool icc);

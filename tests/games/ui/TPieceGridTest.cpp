@@ -1,5 +1,6 @@
 #include "games/ui/TPieceGrid.h"
 
+#include "games/PieceSetCatalog.h"
 #include "games/ui/SharedPieceState.h"
 #include "support/ui/PaintCounter.h"
 
@@ -116,6 +117,36 @@ private Q_SLOTS:
         QTRY_COMPARE(gridPaints.paints(), 1);
         QTest::qWait(50);
         QCOMPARE(windowPaints.paints(), 0);
+    }
+
+    // A cell shows the whole piece: no cross, crown or ear is cut off at any edge.
+    void aCellShowsTheWholePiece_data()
+    {
+        QTest::addColumn<int>("set");
+        for (int set = 0; set < PieceSetCatalog::Count; ++set)
+            QTest::addRow("set %d", set) << set;
+    }
+    void aCellShowsTheWholePiece()
+    {
+        QFETCH(int, set);
+        TPieceGrid grid; // the pictures live while a control does
+        SharedPieceState& shared = SharedPieceState::instance();
+        QVERIFY(shared.setPieceSet(set));
+        shared.makePictures();
+        const QRect area = TPieceGrid::pictureArea(set, shared.pictureSize());
+        QCOMPARE(area.width(), area.height());
+        for (int code = 1; code <= 12; ++code) {
+            const QImage& picture = shared.pieceImage(PieceCode(code)).opaque();
+            QRect drawn;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    if (std::min({pixel.red(), pixel.green(), pixel.blue()}) < 240)
+                        drawn |= QRect(x, y, 1, 1);
+                }
+            }
+            QVERIFY2(area.contains(drawn), qPrintable(QStringLiteral("piece %1").arg(code)));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "games/ui/TfrmBoard.h"
 #include "games/MoveAnimationRule.h"
 #include "games/ui/BoardInfoColumn.h"
+#include "games/ui/GameButtonPanel.h"
 #include "games/ui/InfoLine.h"
 #include "games/ui/TChessBoard.h"
 #include "games/ui/TPieceGrid.h"
@@ -10,6 +11,8 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
+#include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 
@@ -36,6 +39,21 @@ struct ShownBoard
     {
         board.show();
         return QTest::qWaitForWindowExposed(&board);
+    }
+};
+
+// A separate board window's layout keys, kept in memory.
+struct StoredLayout
+{
+    QMap<QString, QString> keys;
+    void serve(TfrmBoard& board)
+    {
+        board.hooks.readLayout = [this](const QString& key, const QString& byDefault) {
+            return keys.value(key, byDefault);
+        };
+        board.hooks.writeLayout = [this](const QString& key, const QString& value) {
+            keys.insert(key, value);
+        };
     }
 };
 
@@ -328,6 +346,136 @@ private Q_SLOTS:
         QCOMPARE(board.chsBoard->isSliding(), waitFirst);
         QTRY_VERIFY_WITH_TIMEOUT(!board.chsBoard->isSliding(), Patience);
         QCOMPARE(board.chsBoard->LastRecord().PlyIndex(), ply(2, 1).PlyIndex());
+    }
+
+    // The whole handle shows; only one too long for the label ends in an ellipsis. The
+    // tooltip always holds the whole handle.
+    void thePlayersHandlesShowWhole_data()
+    {
+        QTest::addColumn<QByteArray>("handle");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("a guest's nine letters") << QByteArray("GuestQXYZ") << true;
+        QTest::newRow("twelve narrow letters") << QByteArray("Illinoisilli") << true;
+        QTest::newRow("a practice guest") << QByteArray("TolVrindavan") << true;
+        QTest::newRow("seventeen wide letters") << QByteArray("WMWMWMWMWMWMWMWMW") << false;
+    }
+    void thePlayersHandlesShowWhole()
+    {
+        QFETCH(QByteArray, handle);
+        QFETCH(bool, whole);
+        ShownBoard shown;
+        QVERIFY(shown.show());
+        TfrmBoard& board = shown.board;
+        Style12Line line = Style12Line::openingPly(0);
+        line.white = "bob";
+        line.black = handle;
+        board.ShowRecord(line.record(), false);
+        board.renderNow();
+        const InfoLine& label = *board.lblTopName; // black at the top
+        const QFontMetrics metrics(label.font());
+        const int room = label.geometry().width();
+        QCOMPARE(metrics.horizontalAdvance(QString::fromLatin1(handle)) <= room, whole);
+        QCOMPARE(label.toolTip(), QString::fromLatin1(handle));
+        if (whole) {
+            QCOMPARE(label.text(), QString::fromLatin1(handle));
+        } else {
+            QVERIFY(label.text().endsWith(QChar(0x2026)));
+            QVERIFY(handle.startsWith(label.text().chopped(1).toLatin1()));
+            QVERIFY(label.text().size() > 2);
+            QVERIFY(metrics.horizontalAdvance(label.text()) <= room);
+        }
+        QCOMPARE(board.lblBottomName->text(), QStringLiteral("bob"));
+    }
+
+    // "C" narrows the button column to the toggles alone, one above the other, each
+    // whole and clickable; "C" again brings the buttons back, also after a restart.
+    void theButtonColumnFoldsAndComesBack_data()
+    {
+        QTest::addColumn<bool>("storedNarrow");
+        QTest::newRow("folded by a click") << false;
+        QTest::newRow("folded as stored by the last run") << true;
+    }
+    void theButtonColumnFoldsAndComesBack()
+    {
+        QFETCH(bool, storedNarrow);
+        NullReceivers sounds;
+        TfrmBoard board(sounds);
+        StoredLayout layout;
+        layout.serve(board);
+        if (storedNarrow)
+            layout.keys.insert(QStringLiteral("Commands Width"), QStringLiteral("17"));
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QWidget* column = board.pnlButtons;
+        QCOMPARE(board.panels[2]->isVisible(), !storedNarrow);
+        const std::array<QToolButton*, 3> toggles{board.btColumn, board.btMoves, board.btChat};
+        for (QToolButton* toggle : toggles)
+            QVERIFY2(!toggle->toolTip().isEmpty(), qPrintable(toggle->text()));
+        if (!storedNarrow)
+            QTest::mouseClick(board.btColumn, Qt::LeftButton);
+        QTRY_VERIFY(column->width() < 85);
+        QVERIFY(!board.panels[2]->isVisible());
+        QCOMPARE(layout.keys.value(QStringLiteral("Commands Width")), QStringLiteral("17"));
+        for (std::size_t i = 0; i < toggles.size(); ++i) {
+            const QRect at = toggles[i]->geometry();
+            QVERIFY(toggles[i]->isVisible());
+            QVERIFY2(column->rect().contains(at), qPrintable(toggles[i]->text()));
+            QVERIFY(at.width() >= toggles[i]->sizeHint().width());
+            for (std::size_t j = i + 1; j < toggles.size(); ++j)
+                QVERIFY(!at.intersects(toggles[j]->geometry()));
+        }
+        QVERIFY(!board.btColumn->isChecked());
+        QTest::mouseClick(board.btColumn, Qt::LeftButton);
+        QCOMPARE(column->width(), 85);
+        QVERIFY(board.panels[2]->isVisible());
+        QVERIFY(board.btColumn->isChecked());
+        QCOMPARE(layout.keys.value(QStringLiteral("Commands Width")), QStringLiteral("85"));
+    }
+
+    // Bounds stored for a window (the built-in ones, or those of a look without the move
+    // list) may leave the board a strip: shown, the window widens for a board as wide as
+    // tall. A board only a little taller than wide is left as the user made it.
+    void aWindowOfItsOwnWidensForItsBoard()
+    {
+        NullReceivers sounds;
+        TfrmBoard board(sounds);
+        board.SetMoveListShown(false);
+        board.showButtonPanel(ButtonPanel::Observing, false); // leaves room on a small screen
+        board.setGeometry(0, 0, 450, 700);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(board.Shape1->width() < board.Shape1->height());
+        const int height = board.height();
+        board.fitWidthToBoard();
+        QTRY_VERIFY(board.Shape1->width() >= board.Shape1->height());
+        QCOMPARE(board.height(), height);
+        const int width = board.width() - board.Shape1->width() / 5;
+        board.resize(width, board.height());
+        QTRY_COMPARE(board.width(), width);
+        board.fitWidthToBoard();
+        QCOMPARE(board.width(), width);
+    }
+
+    // "T" folds the chat pane away and brings it back, and the next window opens as it left.
+    void theChatToggleStoresTheChatHeight()
+    {
+        NullReceivers sounds;
+        TfrmBoard board(sounds);
+        StoredLayout layout;
+        layout.serve(board);
+        board.resize(700, 600);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QTRY_COMPARE(board.pnlCmds->height(), 180);
+        QTest::mouseClick(board.btChat, Qt::LeftButton);
+        QVERIFY(board.pnlCmds->height() <= 1);
+        QVERIFY(!board.btChat->isChecked());
+        QCOMPARE(layout.keys.value(QStringLiteral("TerminalHeightX")),
+                 QString::number(board.pnlCmds->height()));
+        QTest::mouseClick(board.btChat, Qt::LeftButton);
+        QCOMPARE(board.pnlCmds->height(), 150);
+        QVERIFY(board.btChat->isChecked());
+        QCOMPARE(layout.keys.value(QStringLiteral("TerminalHeightX")), QStringLiteral("150"));
     }
 };
 
