@@ -160,13 +160,13 @@ void ListWindowsTest::matchTimeFieldCorrection()
     QTemporaryDir dir;
     TfrmMatch dialog;
     dialog.setSettingsFile(SettingsFile(dir.filePath("Default.ini")));
-    answerNextModal(this, [](QWidget* modal) {
+    QString corrected;
+    answerNextModal(this, [&corrected](QWidget* modal) {
         auto* match = static_cast<TfrmMatch*>(modal);
         match->spnTime->selectAll();
         QTest::keyClicks(match->spnTime, QStringLiteral("07"));
         QCOMPARE(match->spnTime->text(), QStringLiteral("7"));
-        // 7 minutes and 12 seconds a move last 15 minutes: the corrected time counts.
-        QCOMPARE(match->typeChoices[0]->text(), QStringLiteral("&Standard"));
+        corrected = match->typeChoices[0]->text();
         match->spnInc->selectAll();
         QTest::keyClicks(match->spnInc, QStringLiteral("8"));
         match->spnTime->selectAll();
@@ -175,6 +175,8 @@ void ListWindowsTest::matchTimeFieldCorrection()
         match->btnOK->click();
     });
     QCOMPARE(dialog.Run(QStringLiteral("Seek")), QStringLiteral("10 8 r  "));
+    // 7 minutes and 12 seconds a move last 15 minutes: the corrected time counts.
+    QCOMPARE(corrected, QStringLiteral("&Standard"));
 }
 
 void ListWindowsTest::matchTimeFieldRefusesWithABeep_data()
