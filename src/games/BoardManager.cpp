@@ -7,6 +7,7 @@
 #include "games/Style12Record.h"
 #include "session/ChatSink.h"
 #include "session/CommandSender.h"
+#include "session/CommandWord.h"
 #include "session/SoundSink.h"
 #include "session/ServerText.h"
 
@@ -215,9 +216,11 @@ void BoardManager::ActivateBoard(int slot)
         ShowButtonPanels(*target);
     }
     BoardGame& game = target->game();
+    // The number is the server's word: only a number a game can have goes into the command.
+    const QString number = CommandWord::liveGame(game.gameNumber());
     if (!userPlaysOrExamines(nullptr) && game.relation() != -3 && game.InUse() &&
-        game.gameNumber() != m_primaryGame)
-        m_commands.sendCommand(QStringLiteral("primary %1").arg(game.gameNumber()));
+        game.gameNumber() != m_primaryGame && !number.isEmpty())
+        m_commands.sendLiteral(QStringLiteral("primary ") + number);
     m_primaryGame = game.gameNumber();
 }
 

@@ -1,6 +1,7 @@
 #include "games/PgnExport.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -131,6 +132,21 @@ bool append(const QString& path, const QList<Style12Record>& records, const QByt
     const QByteArray text = gameText(records, result, date);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size() ||
         !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool replace(const QString& path, const QList<Style12Record>& records, const QByteArray& result,
+             const QDate& date, QString* error)
+{
+    if (records.isEmpty())
+        return true;
+    QSaveFile file(path);
+    const QByteArray text = gameText(records, result, date);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -22,6 +22,10 @@ QByteArray gameText(const QList<Style12Record>& records, const QByteArray& resul
 // with error set when the file cannot be written.
 bool append(const QString& path, const QList<Style12Record>& records, const QByteArray& result,
             const QDate& date, QString* error);
+// The same, but the file holds this game alone afterwards; a file that cannot be written
+// keeps its old games.
+bool replace(const QString& path, const QList<Style12Record>& records, const QByteArray& result,
+             const QDate& date, QString* error);
 
 // Forsyth-Edwards notation of a record's position. The server does not say how many moves
 // were made since the last capture or pawn move, so that count is 0.

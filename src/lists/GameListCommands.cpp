@@ -2,6 +2,8 @@
 
 #include "lists/GameListState.h"
 
+#include <QStringList>
+
 namespace GameListCommands {
 
 namespace {
@@ -12,12 +14,22 @@ bool needsOpponent(Button button)
            button == Button::OfferAbort || button == Button::Adjudicate;
 }
 
+// A command of a verb and its words, or an empty text when a word came out empty: such a
+// command would name another game or player than the row ("examine  3", "jsave %01  3").
+QString command(const char* verb, const QStringList& words)
+{
+    for (const QString& word : words)
+        if (word.trimmed().isEmpty())
+            return {};
+    return QLatin1String(verb) + u' ' + words.join(u' ');
+}
+
 QString gameCommand(const char* verb, const GameListState& list, int row)
 {
     // A stored game is named by its two players, the others by their number.
     const QString game =
         list.kind().id == GameListKind::Stored ? list.opponent(row) : list.number(row);
-    return QStringLiteral("%1 %2 %3").arg(QLatin1String(verb), list.owner(), game);
+    return command(verb, {list.owner(), game});
 }
 
 } // namespace
@@ -37,17 +49,21 @@ QString forButton(const GameListState& list, int row, Button button, const Extra
     case Button::MailStored:
         return gameCommand("mailstored", list, row);
     case Button::Resign:
-        return QStringLiteral("resign ") + needed;
+        return command("resign", {needed});
     case Button::OfferDraw:
-        return QStringLiteral("sdraw ") + needed;
+        return command("sdraw", {needed});
     case Button::OfferAbort:
-        return QStringLiteral("sabort ") + needed;
+        return command("sabort", {needed});
     case Button::Adjudicate:
+        // The label names both players; with no owner it names one, and the server
+        // would read the message as the second player.
+        if (list.owner().isEmpty())
+            return {};
         return extra.adjudicateLabel + u' ' + extra.adjudicateText;
     case Button::DeleteFromJournal:
-        return QStringLiteral("jkill ") + needed;
+        return command("jkill", {needed});
     case Button::AddToJournal:
-        return QStringLiteral("jsave %1 %2 %3").arg(extra.slot, list.owner(), needed);
+        return command("jsave", {extra.slot.trimmed(), list.owner(), needed});
     }
     return {};
 }

@@ -28,7 +28,8 @@ struct Extra
 };
 
 // The command, or an empty text when the button needs a selected game and the
-// row gives none.
+// row gives none, or when a word of the command came out empty (a list without
+// its owner, no journal slot): such a command would name another game.
 QString forButton(const GameListState& list, int row, Button button, const Extra& extra = {});
 
 } // namespace GameListCommands

@@ -62,15 +62,19 @@ QList<int> VarsState::fill(const VarsReply& reply)
     return set;
 }
 
-QStringList VarsState::takeSetCommands()
+QStringList VarsState::setCommands() const
 {
     QStringList commands;
     for (const QString& name : VarsFields::sendOrder()) {
         const int field = VarsFields::indexOf(name);
         if (field < 0 || !m_marked[field])
             continue;
-        commands.append(QStringLiteral("set %1 %2").arg(name, m_values[field]));
-        m_marked[field] = false;
+        const QString& value = m_values[field];
+        QString oneLine = value;
+        oneLine.removeIf([](QChar c) { return c == u'^' || c.unicode() < 0x20; });
+        if (oneLine.isEmpty() && !value.isEmpty())
+            continue;
+        commands.append(QStringLiteral("set %1 %2").arg(name, oneLine));
     }
     return commands;
 }

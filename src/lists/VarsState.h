@@ -9,8 +9,8 @@ struct VarsReply;
 // The values and change marks of the variables window's fields, in the order of
 // VarsFields::all(). An index field holds the position of its choice as text
 // ("-1": no choice); a text field its text. Values a fill sets are unmarked,
-// values the user changes are marked, and sending clears every mark, so a
-// later "Set Variables" never repeats old values.
+// values the user changes are marked, and the marks stay until the next fill,
+// so "Set Variables" pressed again sends the same values again.
 class VarsState
 {
 public:
@@ -28,8 +28,10 @@ public:
     // selects no choice.
     QList<int> fill(const VarsReply& reply);
 
-    // One "set name value" per marked field, in the server's order; the marks are cleared.
-    QStringList takeSetCommands();
+    // One "set name value" per marked field, in the server's order. A value is server text
+    // the user may have edited: a "^" or line break in it would make a second command, so
+    // they are left out, and a value that held nothing else sends no command.
+    QStringList setCommands() const;
 
 private:
     QList<QString> m_values;

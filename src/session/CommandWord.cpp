@@ -7,6 +7,16 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+QString inRange(qint64 number, qint64 lowest, qint64 highest)
+{
+    return number >= lowest && number <= highest ? QString::number(number) : QString();
+}
+
 template<typename Accept>
 QString wordOf(QByteArrayView text, int maxLength, Accept accept)
 {
@@ -24,8 +34,7 @@ namespace CommandWord {
 
 bool isHandleCharacter(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_';
+    return isLetter(c) || isDigit(c) || c == '-';
 }
 
 QString handle(QByteArrayView text)
@@ -36,6 +45,15 @@ QString handle(QByteArrayView text)
 QString handle(const QString& text)
 {
     return handle(QByteArrayView(text.toLatin1()));
+}
+
+QString handle(QByteArrayView text, ServerProtocol protocol)
+{
+    if (protocol != ServerProtocol::Fics)
+        return handle(text);
+    if (text.size() < MinFicsHandleLength)
+        return {};
+    return wordOf(text, MaxHandleLength, isLetter);
 }
 
 QString leadingHandle(const QString& text)
@@ -62,6 +80,16 @@ QString gameNumber(const QString& text)
     if (text.startsWith(u'%'))
         return number(text.mid(1)).isEmpty() ? QString() : text;
     return number(text);
+}
+
+QString liveGame(qint64 number)
+{
+    return inRange(number, 1, HighestGameNumber);
+}
+
+QString channel(qint64 number)
+{
+    return inRange(number, 0, HighestChannel);
 }
 
 } // namespace CommandWord

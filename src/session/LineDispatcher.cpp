@@ -4,6 +4,7 @@
 #include "session/ChatSink.h"
 #include "session/ClockPauseLine.h"
 #include "session/CommandSender.h"
+#include "session/CommandWord.h"
 #include "session/LineAssembler.h"
 #include "session/LoginSink.h"
 #include "session/ServerText.h"
@@ -105,10 +106,15 @@ bool LineDispatcher::act(LineClass lineClass, LineAssembler& assembler)
     }
     case LineClass::PartnerIs: {
         const int game = ServerText::numberAfter(line, GameWord);
-        if (game > 0) {
-            m_receivers.commands.sendCommand(QStringLiteral("Observe %1").arg(game));
-            boards.setPartnerGame(game);
+        const QString number = CommandWord::liveGame(game);
+        if (number.isEmpty()) {
+            m_receivers.commands.noteRefused(QStringLiteral("No game of the partner observed, "
+                                                            "the server named no game number: ") +
+                                             QString::fromLatin1(line));
+            return false;
         }
+        m_receivers.commands.sendLiteral(QStringLiteral("Observe ") + number);
+        boards.setPartnerGame(game);
         return false;
     }
     case LineClass::Thanks:

@@ -1,5 +1,6 @@
 #include "session/LoginSteps.h"
 
+#include "session/CommandWord.h"
 #include "session/GuestNamePool.h"
 #include "session/LoginQuestions.h"
 #include "session/SecretCommandSender.h"
@@ -15,6 +16,8 @@ const QByteArray MoveLoginMarker = QByteArrayLiteral("---> Move");
 // "GuestXKQW"); this line names the handle of the session, with marks such as "(U)".
 const QByteArray SessionStart = QByteArrayLiteral("**** Starting FICS session as ");
 const QString HandlePlaceholder = QStringLiteral("%handle%");
+const QString SetupEndText =
+    QStringLiteral(" ------------------------ Battle Mode On ------------------- ");
 constexpr int TwoNameAttempts = 5;  // from the sixth guest name on, two pool names
 constexpr int AskUserAttempts = 10; // from the eleventh on, the user is asked
 
@@ -113,18 +116,31 @@ void LoginSteps::sendInterfaceSetup()
     m_sender.sendCommand(QStringLiteral("Set interface ") + InterfaceName);
     sendToggles();
     m_sender.sendCommand(QStringLiteral("Set seek 0"));
+    // The handle may be the server's word: only a valid handle goes into commands.
+    const QString handle = CommandWord::handle(QByteArrayView(m_handle.toLatin1()), m_protocol);
     for (const QString& entry : std::as_const(m_autoExec)) {
         QString command = entry.trimmed();
         if (command.isEmpty())
             continue;
-        command.replace(HandlePlaceholder, m_handle, Qt::CaseSensitive);
+        if (command.contains(HandlePlaceholder, Qt::CaseSensitive)) {
+            if (handle.isEmpty()) {
+                m_sender.noteRefused(QStringLiteral("Auto-exec command not sent, the session "
+                                                    "has no valid handle: ") +
+                                     command);
+                continue;
+            }
+            command.replace(HandlePlaceholder, handle, Qt::CaseSensitive);
+        }
         m_sender.sendCommand(command);
     }
-    m_sender.sendCommand(QStringLiteral("tell ") + m_handle +
-                         QStringLiteral(" ------------------------ Battle Mode On "
-                                        "------------------- "));
+    if (handle.isEmpty()) {
+        m_sender.noteRefused(QStringLiteral("The set-up's closing tell was not sent, the "
+                                            "session has no valid handle."));
+        return;
+    }
+    m_sender.sendLiteral(QStringLiteral("tell ") + handle + SetupEndText);
     if (m_showTarget)
-        m_showTarget(m_handle);
+        m_showTarget(handle);
 }
 
 void LoginSteps::sendToggles()
@@ -144,8 +160,14 @@ void LoginSteps::takeHandleFromSessionStart(const QByteArray& line)
     qsizetype end = 0;
     while (end < rest.size() && rest[end] != ' ' && rest[end] != '(')
         ++end;
-    if (end > 0)
-        m_handle = QString::fromLatin1(rest.left(end));
+    if (end == 0)
+        return;
+    const QByteArray word = rest.left(end);
+    m_handle = CommandWord::handle(QByteArrayView(word), m_protocol);
+    if (m_handle.isEmpty())
+        m_sender.noteRefused(QStringLiteral("The server named the session with a word that is "
+                                            "no handle; it goes into no command: ") +
+                             QString::fromLatin1(word));
 }
 
 void LoginSteps::raiseState(LoginState reached)

@@ -55,3 +55,15 @@ void SocketCommandSender::sendLine(const QByteArray& line, const QByteArray& tra
     m_trace.write(TraceLog::TraceFile, traced, false);
     m_socket.send(line);
 }
+
+void SocketCommandSender::noteRefused(const QString& reason)
+{
+    if (!m_refusalLog)
+        return;
+    // The reason may quote server text: it stays one line in the log.
+    QByteArray line = toServerBytes(reason);
+    for (char& c : line)
+        if (uchar(c) < 0x20 || c == 0x7f)
+            c = '?';
+    m_refusalLog(line + "\r\n");
+}

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
+
 class ServerSocket;
 class TraceLog;
 
@@ -23,6 +25,9 @@ public:
 
     void sendCommand(const QString& commands) override;
     void sendSecretLine(const QString& line) override;
+    void noteRefused(const QString& reason) override;
+    // Where refused commands are noted, one line each (the session log).
+    void setRefusalLog(std::function<void(const QByteArray& line)> log) { m_refusalLog = std::move(log); }
     // One command composed by a window (a tell whose text may hold "^"): it goes
     // out whole as one line.
     void sendWholeLine(const QString& line);
@@ -36,4 +41,5 @@ private:
 
     ServerSocket& m_socket;
     const TraceLog& m_trace;
+    std::function<void(const QByteArray&)> m_refusalLog;
 };

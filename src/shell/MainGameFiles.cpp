@@ -12,8 +12,10 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -103,9 +105,10 @@ void MainGameFiles::save()
                                                       proposedName(*game, "ql"), QlFilter);
     if (path.isEmpty())
         return;
+    const QString file = withExtension(path, "ql");
     QString error;
-    if (!QlGameFile::save(recordsOf(*game), withExtension(path, "ql"), &error))
-        QMessageBox::warning(&m_window, QString(), error);
+    if (!QlGameFile::save(recordsOf(*game), file, &error))
+        showWriteFailure(file, error);
 }
 
 void MainGameFiles::exportPgn()
@@ -113,14 +116,52 @@ void MainGameFiles::exportPgn()
     const BoardGame* game = activeGame();
     if (!game)
         return;
+    // An existing file is asked about below: the dialog's own question would offer to
+    // replace it, and the game would be added to its end all the same.
     const QString path = QFileDialog::getSaveFileName(&m_window, QString(),
-                                                      proposedName(*game, "pgn"), PgnFilter);
-    if (path.isEmpty())
+                                                      proposedName(*game, "pgn"), PgnFilter,
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    if (!path.isEmpty())
+        exportPgnTo(withExtension(path, "pgn"));
+}
+
+void MainGameFiles::exportPgnTo(const QString& path)
+{
+    const BoardGame* game = activeGame();
+    if (!game)
         return;
+    bool replace = false;
+    if (QFileInfo::exists(path)) {
+        QMessageBox question(QMessageBox::Question, ExportCaption,
+                             QStringLiteral("%1 already exists.\nAdd this game to the games it "
+                                            "holds, or replace the file with this game alone?")
+                                 .arg(QDir::toNativeSeparators(path)),
+                             QMessageBox::NoButton, &m_window);
+        QPushButton* append = question.addButton(QStringLiteral("&Append"),
+                                                 QMessageBox::AcceptRole);
+        QPushButton* replaceButton = question.addButton(QStringLiteral("&Replace"),
+                                                        QMessageBox::DestructiveRole);
+        question.addButton(QMessageBox::Cancel);
+        question.setDefaultButton(append);
+        question.exec();
+        if (question.clickedButton() != append && question.clickedButton() != replaceButton)
+            return;
+        replace = question.clickedButton() == replaceButton;
+    }
+    const QList<Style12Record> records = recordsOf(*game);
     QString error;
-    if (!PgnExport::append(withExtension(path, "pgn"), recordsOf(*game), game->GameResult(),
-                           QDate::currentDate(), &error))
-        QMessageBox::warning(&m_window, QString(), error);
+    const bool written =
+        replace ? PgnExport::replace(path, records, game->GameResult(), QDate::currentDate(), &error)
+                : PgnExport::append(path, records, game->GameResult(), QDate::currentDate(), &error);
+    if (!written)
+        showWriteFailure(path, error);
+}
+
+void MainGameFiles::showWriteFailure(const QString& path, const QString& error)
+{
+    QMessageBox::warning(&m_window, QString(),
+                         QStringLiteral("The game could not be written to %1: %2")
+                             .arg(QDir::toNativeSeparators(path), error));
 }
 
 void MainGameFiles::choosePgnFile(bool checked)

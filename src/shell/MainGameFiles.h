@@ -26,6 +26,10 @@ public:
     // "&Load" once a file is chosen. A file that cannot be read, a cut end and repaired
     // records are told in message boxes.
     void loadGameFile(const QString& path);
+    // "&Export PGN" once a file is chosen: an existing file is asked about (add the game to
+    // its end, or replace it); a failed write names the file.
+    void exportPgnTo(const QString& path);
+    static inline const QString ExportCaption = QStringLiteral("Export PGN");
 
 private:
     void load();
@@ -35,6 +39,7 @@ private:
     const BoardGame* activeGame() const;
     QString proposedName(const BoardGame& game, const QString& extension) const;
     void report(const QString& text);
+    void showWriteFailure(const QString& path, const QString& error);
 
     TfrmMainChess& m_window;
 };

@@ -12,6 +12,10 @@ MainSession::MainSession(TerminalSink& terminal, ChatSink& chat, SoundSink& soun
                                   m_commands, replyWindows},
                  m_trace, m_sessionLog)
 {
+    m_commands.setRefusalLog([this](const QByteArray& line) {
+        if (m_sessionLog.isOpen())
+            m_sessionLog.write(TraceLog::timeStamp() + line);
+    });
     m_trace.ensureFile(TraceLog::TraceFile);
     m_trace.ensureFile(TraceLog::ScopeFile);
     QObject::connect(&m_socket, &ServerSocket::dataAvailable, &m_pipeline,

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -24,7 +25,8 @@ class HostileServerE2ETest : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void handleFromTheServerBecomesNoCommand();
+    void sessionNameAddsNoCommand_data();
+    void sessionNameAddsNoCommand();
     void unendedCaptureStaysSmallAndResponsive();
     void markerInATellHidesNothing();
     void floodOfRepliesLeavesTheCommandLineWorking();
@@ -110,20 +112,40 @@ qint64 HostileServerE2ETest::typedCommandDelayMs(HostileFicsServer& server, cons
     return typed.elapsed();
 }
 
-// A server that names the session "Evil^resign^quit": the handle is no FICS handle, so
+void HostileServerE2ETest::sessionNameAddsNoCommand_data()
+{
+    QTest::addColumn<QByteArray>("sessionName");
+    QTest::newRow("carets") << QByteArray("Evil^resign^quit");
+    QTest::newRow("carets behind the marks") << QByteArray("Evil^quit(U)");
+}
+
+// A server that names the session with commands in it: the name is no FICS handle, so
 // nothing built from it is sent, neither the login's own tell nor an auto-exec command
 // with the handle in it, and no word of it becomes a command of its own.
-void HostileServerE2ETest::handleFromTheServerBecomesNoCommand()
+void HostileServerE2ETest::sessionNameAddsNoCommand()
 {
-    SettingsFile(m_session->filePath(QStringLiteral("Default.ini")))
-        .writeString("AutoExec Cmds", "0", "finger %handle%");
-    HostileFicsServer server("Evil^resign^quit");
+    QFETCH(QByteArray, sessionName);
+    SettingsFile profile(m_session->filePath(QStringLiteral("Default.ini")));
+    profile.writeString(QStringLiteral("AutoExec Cmds"), QStringLiteral("0"),
+                        QStringLiteral("finger %handle%"));
+    profile.writeString(QStringLiteral("AutoExec Cmds"), QStringLiteral("1"),
+                        QStringLiteral("set bell 0"));
+    HostileFicsServer server(sessionName);
     QVERIFY(logInTo(server));
-    QVERIFY(typedCommandDelayMs(server, QStringLiteral("who")) >= 0);
-    for (const QByteArray& line : server.receivedLines()) {
-        QVERIFY2(!line.contains("Evil"), line.constData());
-        QVERIFY2(line != "resign" && !line.startsWith("quit"), line.constData());
+    // The set-up ends with the auto-exec commands; a command typed after them shows that
+    // everything the client sent before it has arrived.
+    QTRY_VERIFY_WITH_TIMEOUT(server.receivedLines().contains("set bell 0"), 20000);
+    QVERIFY(typedCommandDelayMs(server, QStringLiteral("end of test")) >= 0);
+
+    const QList<QByteArray> lines = server.receivedLines();
+    for (const QByteArray& line : lines) {
+        QVERIFY2(!line.contains("Evil") && !line.startsWith("resign") && !line.startsWith("quit"),
+                 line.constData());
     }
+    const QList<QByteArray> tail = lines.mid(lines.indexOf("Set seek 0"));
+    QCOMPARE(tail, (QList<QByteArray>{"Set seek 0", "set bell 0", "end of test"}));
+    QCOMPARE(lines.first(), QByteArray("guest"));
+    QVERIFY(!window().toolBars.laTarget->text().contains(QLatin1String("Evil")));
 }
 
 // A list whose end marker never comes: 150 MB of rows. The capture keeps no more than a

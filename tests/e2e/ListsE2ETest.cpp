@@ -265,11 +265,19 @@ void ListsE2ETest::variablesFillAndSetInOrder()
     vars->btSetVars->click();
     QTRY_VERIFY_WITH_TIMEOUT(received("set time 5") == 1, Patience);
     QCOMPARE(receivedSince(filled), (QList<QByteArray>{"set open 1", "set time 5"}));
-    // Sent marks are cleared: a second press sends nothing again.
+    // The marks stay until the next fill: a second press sends the same values again.
     vars->btSetVars->click();
+    QTRY_VERIFY_WITH_TIMEOUT(received("set time 5") == 2, Patience);
+    QCOMPARE(received("set open 1"), 2);
+    // A fill with the server's values clears them: then a press sends nothing.
     mainWindow().toolBars.TBToolbar2->findChild<QToolButton*>("btVariables")->click();
     QTRY_VERIFY_WITH_TIMEOUT(received("107 vars alice") == 2, Patience);
-    QCOMPARE(received("set open 1"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(open->palette().color(QPalette::ButtonText), QColor(Qt::black),
+                              Patience);
+    vars->btSetVars->click();
+    mainWindow().toolBars.TBToolbar2->findChild<QToolButton*>("btVariables")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(received("107 vars alice") == 3, Patience);
+    QCOMPARE(received("set open 1"), 2);
 }
 
 void ListsE2ETest::gameListButtons_data()
@@ -388,7 +396,7 @@ void ListsE2ETest::historyShowsAGamePlayedAgainstRandy()
     QCOMPARE(game->text(5).trimmed(), QStringLiteral("Randy")); // Opponent
     QVERIFY(game->text(6).contains(u"1   0"));                  // Type
     QCOMPARE(game->text(8).trimmed(), QStringLiteral("Res"));   // Result
-    QVERIFY(history->list->topLevelItem(1)->text(0).trimmed().isEmpty());
+    QCOMPARE(history->list->topLevelItemCount(), 1); // rows the server did not fill stay out
 
     // The game's row leads to its opponent and to the server's copy of the game.
     QTest::mouseClick(history->list->viewport(), Qt::LeftButton, {},
@@ -429,7 +437,7 @@ void ListsE2ETest::storedShowsAnAdjournedGame()
     QCOMPARE(game->text(2).trimmed(), QStringLiteral("bob")); // Opponent
     QCOMPARE(game->text(3).trimmed(), QStringLiteral("Y"));   // Online
     QVERIFY(game->text(4).contains(u"5   0"));                // Type
-    QVERIFY(stored->list->topLevelItem(1)->text(0).trimmed().isEmpty());
+    QCOMPARE(stored->list->topLevelItemCount(), 1);
 
     QTest::mouseClick(stored->list->viewport(), Qt::LeftButton, {},
                       stored->list->visualItemRect(game).center());
@@ -465,7 +473,7 @@ void ListsE2ETest::journalOfTheServer()
                           journal->list->visualItemRect(game).center());
         QCOMPARE(journal->edPlayer->text(), opponents[row]);
     }
-    QVERIFY(journal->list->topLevelItem(2)->text(0).trimmed().isEmpty());
+    QCOMPARE(journal->list->topLevelItemCount(), opponents.size());
     journal->findChild<QPushButton*>("btExamine")->click();
     QTRY_VERIFY_WITH_TIMEOUT(received("examine alice %02") == 1, Patience);
 }

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (state.choice(field) < -1 || state.choice(field) >= each.choices.size()))
             std::abort();
     }
-    if (!state.takeSetCommands().isEmpty())
+    if (!state.setCommands().isEmpty())
         std::abort();
     return 0;
 }

@@ -515,6 +515,15 @@ private Q_SLOTS:
             << QStringList{"primary 1", "primary 3"};
         QTest::newRow("nothing while the user plays")
             << QByteArrayList{startOf(5, 1), first, second} << QStringList{};
+        // Only a number a game can have goes into the command.
+        QTest::newRow("the largest int is no game")
+            << QByteArrayList{startOf(2147483647, 0)} << QStringList{};
+        QTest::newRow("a negative number is no game")
+            << QByteArrayList{startOf(-5, 0)} << QStringList{};
+        QTest::newRow("zero is no game") << QByteArrayList{startOf(0, 0)} << QStringList{};
+        QTest::newRow("past the highest game") << QByteArrayList{startOf(10000, 0)} << QStringList{};
+        QTest::newRow("the highest game") << QByteArrayList{startOf(9999, 0)}
+                                          << QStringList{"primary 9999"};
     }
     void primaryOnlyWhenTheActiveBoardChangesGame()
     {

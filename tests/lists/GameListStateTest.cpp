@@ -51,6 +51,9 @@ private Q_SLOTS:
     void buttonCommands_data();
     void buttonCommands();
     void serverTextNeverBecomesASecondCommand();
+    void commandWithAnEmptyWordIsNotBuilt_data();
+    void commandWithAnEmptyWordIsNotBuilt();
+    void journalSlotIsNeeded();
     void requests();
 };
 
@@ -218,6 +221,55 @@ void GameListStateTest::serverTextNeverBecomesASecondCommand()
     QVERIFY(state.opponent(0).isEmpty());
     QVERIFY(state.number(1).isEmpty());
     QVERIFY(GameListCommands::forButton(state, 1, Button::Examine).isEmpty());
+}
+
+void GameListStateTest::commandWithAnEmptyWordIsNotBuilt_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("slot");
+    const int stored = GameListKind::Stored;
+    const int history = GameListKind::History;
+    const int journal = GameListKind::Journal;
+    QTest::newRow("history examine without owner") << history << int(Button::Examine) << "%01";
+    QTest::newRow("history position without owner") << history << int(Button::Position) << "";
+    QTest::newRow("history to journal without owner")
+        << history << int(Button::AddToJournal) << "%01";
+    QTest::newRow("journal mail without owner") << journal << int(Button::MailStored) << "";
+    QTest::newRow("stored examine without owner") << stored << int(Button::Examine) << "";
+    QTest::newRow("stored adjudicate without owner") << stored << int(Button::Adjudicate) << "";
+}
+
+void GameListStateTest::commandWithAnEmptyWordIsNotBuilt()
+{
+    QFETCH(int, kind);
+    QFETCH(int, button);
+    QFETCH(QString, slot);
+    const QList<QByteArray>& titled = kind == GameListKind::Stored    ? StoredReply
+                                      : kind == GameListKind::Journal ? JournalReply
+                                                                      : HistoryReply;
+    GameListState state{GameListKind::Id(kind)};
+    // The rows without their title line: the list names no owner.
+    state.fill(titled.mid(1));
+    QVERIFY(state.owner().isEmpty());
+    QVERIFY(!state.number(0).isEmpty());
+    GameListCommands::Extra extra;
+    extra.adjudicateLabel = state.adjudicateLabel(0);
+    extra.adjudicateText = QStringLiteral("please");
+    extra.slot = slot;
+    QCOMPARE(GameListCommands::forButton(state, 0, Button(button), extra), QString());
+}
+
+void GameListStateTest::journalSlotIsNeeded()
+{
+    GameListState state(GameListKind::History);
+    state.fill(HistoryReply);
+    GameListCommands::Extra extra;
+    extra.slot = QStringLiteral("  ");
+    QCOMPARE(GameListCommands::forButton(state, 2, Button::AddToJournal, extra), QString());
+    extra.slot = QStringLiteral("%05");
+    QCOMPARE(GameListCommands::forButton(state, 2, Button::AddToJournal, extra),
+             QStringLiteral("jsave %05 alice 2"));
 }
 
 void GameListStateTest::requests()

@@ -42,7 +42,9 @@ private Q_SLOTS:
     void titleHandleMustBeAHandle();
     void helpTexts();
     void setCommandsInServerOrder();
-    void sendingClearsTheMarks();
+    void sendingKeepsTheMarks();
+    void serverValueNeverAddsACommand_data();
+    void serverValueNeverAddsACommand();
     void fillClearsMarksOfFieldsItSets();
     void readOnlyFieldIsNeverMarked();
 };
@@ -62,7 +64,7 @@ void VarsStateTest::capturedReply()
     QCOMPARE(state.value(field("f2")), QStringLiteral("time>=3"));
     QCOMPARE(state.value(field("Formula")), QStringLiteral("!wild & rated"));
     QCOMPARE(state.choice(field("kibitz")), -1); // the server here spells it "kib"
-    QVERIFY(state.takeSetCommands().isEmpty());
+    QVERIFY(state.setCommands().isEmpty());
 }
 
 void VarsStateTest::indexValues_data()
@@ -123,17 +125,51 @@ void VarsStateTest::setCommandsInServerOrder()
     state.userChange(field("time"), QStringLiteral("5"));
     state.userChange(field("open"), QStringLiteral("1"));
     state.userChange(field("f3"), QStringLiteral("lightning"));
-    QCOMPARE(state.takeSetCommands(),
+    QCOMPARE(state.setCommands(),
              (QStringList{"set f3 lightning", "set open 1", "set time 5"}));
 }
 
-void VarsStateTest::sendingClearsTheMarks()
+void VarsStateTest::sendingKeepsTheMarks()
 {
     VarsState state;
     state.userChange(field("open"), QStringLiteral("1"));
-    QCOMPARE(state.takeSetCommands(), QStringList{"set open 1"});
-    QVERIFY(!state.isMarked(field("open")));
-    QVERIFY(state.takeSetCommands().isEmpty());
+    state.userChange(field("time"), QStringLiteral("5"));
+    const QStringList sent{"set open 1", "set time 5"};
+    QCOMPARE(state.setCommands(), sent);
+    QVERIFY(state.isMarked(field("open")));
+    QCOMPARE(state.setCommands(), sent);
+}
+
+void VarsStateTest::serverValueNeverAddsACommand_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("caret in a formula the user extends")
+        << QByteArray("Formula: a^quit") << "a^quit & rated"
+        << QStringList{"set Formula aquit & rated"};
+    QTest::newRow("caret in a note") << QByteArray("f1: x^resign") << "x^resign y"
+                                     << QStringList{"set f1 xresign y"};
+    QTest::newRow("line break from a value")
+        << QByteArray("Formula: a") << "a\nquit" << QStringList{"set Formula aquit"};
+    QTest::newRow("a value of carets only sends nothing") << QByteArray("f2: ^") << "^^"
+                                                          << QStringList{};
+    QTest::newRow("an emptied note still clears it") << QByteArray("f2: old") << ""
+                                                     << QStringList{"set f2 "};
+}
+
+void VarsStateTest::serverValueNeverAddsACommand()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, edited);
+    VarsState state;
+    const QList<int> set = state.fill(VarsReply::parse({reply}));
+    QCOMPARE(set.size(), 1);
+    state.userChange(set.first(), edited);
+    const QStringList commands = state.setCommands();
+    QTEST(commands, "commands");
+    for (const QString& command : commands)
+        QVERIFY2(!command.contains(u'^') && !command.contains(u'\n'), qPrintable(command));
 }
 
 void VarsStateTest::fillClearsMarksOfFieldsItSets()
@@ -143,14 +179,14 @@ void VarsStateTest::fillClearsMarksOfFieldsItSets()
     state.userChange(field("shout"), QStringLiteral("0"));
     const QList<int> set = state.fill(VarsReply::parse({"open=1"}));
     QCOMPARE(set, QList<int>{field("open")});
-    QCOMPARE(state.takeSetCommands(), QStringList{"set shout 0"});
+    QCOMPARE(state.setCommands(), QStringList{"set shout 0"});
 }
 
 void VarsStateTest::readOnlyFieldIsNeverMarked()
 {
     VarsState state;
     state.userChange(field("ptime"), QStringLiteral("1"));
-    QVERIFY(state.takeSetCommands().isEmpty());
+    QVERIFY(state.setCommands().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(VarsStateTest)

@@ -13,6 +13,10 @@ private Q_SLOTS:
     void gameNumbers();
     void leadingHandles_data();
     void leadingHandles();
+    void handlesByServer_data();
+    void handlesByServer();
+    void numbersOfTheirKind_data();
+    void numbersOfTheirKind();
 };
 
 void CommandWordTest::handles_data()
@@ -28,6 +32,8 @@ void CommandWordTest::handles_data()
     QTest::newRow("longest handle") << QByteArray(17, 'a') << QString(17, u'a');
     QTest::newRow("empty") << QByteArray() << "";
     QTest::newRow("eight-bit text") << QByteArray("b\xe9") << "";
+    QTest::newRow("underscore is no handle character") << QByteArray("a_b") << "";
+    QTest::newRow("dash and digits") << QByteArray("Bob-12") << "Bob-12";
 }
 
 void CommandWordTest::handles()
@@ -73,6 +79,55 @@ void CommandWordTest::leadingHandles()
     QFETCH(QString, picked);
     QFETCH(QString, handle);
     QCOMPARE(CommandWord::leadingHandle(picked), handle);
+}
+
+void CommandWordTest::handlesByServer_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QString>("handle");
+    const int fics = int(ServerProtocol::Fics);
+    const int icc = int(ServerProtocol::Icc);
+    QTest::newRow("FICS letters") << QByteArray("GuestXKQW") << fics << "GuestXKQW";
+    QTest::newRow("FICS shortest") << QByteArray("Bob") << fics << "Bob";
+    QTest::newRow("FICS two letters") << QByteArray("Bo") << fics << "";
+    QTest::newRow("FICS longest") << QByteArray(17, 'a') << fics << QString(17, u'a');
+    QTest::newRow("FICS eighteen letters") << QByteArray(18, 'a') << fics << "";
+    QTest::newRow("FICS digits") << QByteArray("Bob12") << fics << "";
+    QTest::newRow("FICS dash") << QByteArray("Bob-x") << fics << "";
+    QTest::newRow("FICS carets") << QByteArray("Evil^resign^quit") << fics << "";
+    QTest::newRow("ICC digits and dash") << QByteArray("Bob-12") << icc << "Bob-12";
+    QTest::newRow("ICC caret") << QByteArray("Bob^quit") << icc << "";
+    QTest::newRow("ICC blank") << QByteArray("Bob quit") << icc << "";
+}
+
+void CommandWordTest::handlesByServer()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, protocol);
+    QTEST(CommandWord::handle(QByteArrayView(text), ServerProtocol(protocol)), "handle");
+}
+
+void CommandWordTest::numbersOfTheirKind_data()
+{
+    QTest::addColumn<qint64>("number");
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("channel");
+    QTest::newRow("zero") << qint64(0) << "" << "0";
+    QTest::newRow("one") << qint64(1) << "1" << "1";
+    QTest::newRow("highest channel") << qint64(255) << "255" << "255";
+    QTest::newRow("past the channels") << qint64(256) << "256" << "";
+    QTest::newRow("highest game") << qint64(9999) << "9999" << "";
+    QTest::newRow("past the games") << qint64(10000) << "" << "";
+    QTest::newRow("negative") << qint64(-5) << "" << "";
+    QTest::newRow("largest int") << qint64(2147483647) << "" << "";
+}
+
+void CommandWordTest::numbersOfTheirKind()
+{
+    QFETCH(qint64, number);
+    QTEST(CommandWord::liveGame(number), "game");
+    QTEST(CommandWord::channel(number), "channel");
 }
 
 QTEST_GUILESS_MAIN(CommandWordTest)

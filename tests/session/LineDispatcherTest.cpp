@@ -105,6 +105,12 @@ void LineDispatcherTest::actions_data()
     QTest::newRow("partner's game is observed")
         << QByteArrayList{partner}
         << QByteArrayList{send("Observe 2"), board("PartnerGame", 2), line(partner)};
+    const QByteArray hugePartnerGame = "Your partner is playing game 123456789 (bob vs. dave).";
+    QTest::newRow("partner's game past the highest game number is not observed")
+        << QByteArrayList{hugePartnerGame} << QByteArrayList{line(hugePartnerGame)};
+    const QByteArray zeroPartnerGame = "Your partner is playing game 0 (bob vs. dave).";
+    QTest::newRow("partner's game 0 is not observed")
+        << QByteArrayList{zeroPartnerGame} << QByteArrayList{line(zeroPartnerGame)};
     const QByteArray noPartnerGame = "Your partner is not playing a game.";
     QTest::newRow("partner notice without a game does nothing")
         << QByteArrayList{noPartnerGame} << QByteArrayList{line(noPartnerGame)};

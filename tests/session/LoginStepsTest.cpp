@@ -14,7 +14,9 @@ class RecordingSender : public SecretCommandSender
 public:
     void sendCommand(const QString& commands) override { lines << commands; }
     void sendSecretLine(const QString& line) override { lines << QStringLiteral("secret:") + line; }
+    void noteRefused(const QString& reason) override { refused << reason; }
     QStringList lines;
+    QStringList refused;
 };
 
 // Answers each question with the next scripted answer and remembers the questions.
@@ -63,6 +65,9 @@ private Q_SLOTS:
     void savedTogglesAreSent();
     void serverChosenGuestNameIsUsed_data();
     void serverChosenGuestNameIsUsed();
+    void hostileSessionNameGoesIntoNoCommand_data();
+    void hostileSessionNameGoesIntoNoCommand();
+    void iccHandlesMayHoldDigitsAndDashes();
     void nothingHappensAfterReady();
     void autoExecCommandsFromSection();
 
@@ -78,6 +83,7 @@ private:
 void LoginStepsTest::init()
 {
     m_sender.lines.clear();
+    m_sender.refused.clear();
     m_questions = ScriptedQuestions();
     m_random.seed(1234);
     m_steps = std::make_unique<LoginSteps>(m_sender, m_questions, m_random);
@@ -308,6 +314,46 @@ void LoginStepsTest::serverChosenGuestNameIsUsed()
     QCOMPARE(m_sender.lines.mid(m_sender.lines.size() - 2),
              (QStringList{"finger " + handle, marker(handle)}));
     QCOMPARE(shownTarget, handle);
+}
+
+void LoginStepsTest::hostileSessionNameGoesIntoNoCommand_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("carets would add commands") << QByteArray("Evil^resign^quit");
+    QTest::newRow("a carriage return") << QByteArray("Evil\rquit");
+    QTest::newRow("digits are no FICS handle") << QByteArray("Evil123");
+    QTest::newRow("two letters are too short") << QByteArray("Ev");
+    QTest::newRow("eighteen letters are too long") << QByteArray(18, 'E');
+    QTest::newRow("eight-bit letters") << QByteArray("\xc9vil");
+}
+
+void LoginStepsTest::hostileSessionNameGoesIntoNoCommand()
+{
+    QFETCH(QByteArray, name);
+    QString shownTarget;
+    m_steps->setTargetLabelHook([&](const QString& shown) { shownTarget = shown; });
+    m_steps->setAutoExecCommands({"finger %handle%", "set bell 0"});
+    m_steps->setAccount("guest", QString(), ServerProtocol::Fics);
+    feed("login: ");
+    feed("Press return to enter the FICS as \"guest\":");
+    feed("**** Starting FICS session as " + name + " ****", true);
+    // The set-up and the commands that name no handle go out, nothing else.
+    QCOMPARE(m_sender.lines, (QStringList{"guest", ""} + FicsSetup + QStringList{"set bell 0"}));
+    QVERIFY(shownTarget.isEmpty());
+    QVERIFY(!m_sender.refused.isEmpty());
+    for (const QString& line : std::as_const(m_sender.lines))
+        QVERIFY2(!line.contains(QLatin1String("Evil")), qPrintable(line));
+}
+
+void LoginStepsTest::iccHandlesMayHoldDigitsAndDashes()
+{
+    m_steps->setAutoExecCommands({"finger %handle%"});
+    m_steps->setAccount("Bob-12", "pw", ServerProtocol::Icc);
+    feed("login: ");
+    feed("", true);
+    QCOMPARE(m_sender.lines.mid(m_sender.lines.size() - 2),
+             (QStringList{"finger Bob-12", marker("Bob-12")}));
+    QVERIFY(m_sender.refused.isEmpty());
 }
 
 void LoginStepsTest::nothingHappensAfterReady()

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void encodesTypedCharacters();
     void secretLineIsMaskedInTheTrace();
     void wholeLineKeepsItsCaret();
+    void literalCommandIsOneLineOrNone_data();
+    void literalCommandIsOneLineOrNone();
     void sendsNothingWhileDisconnected();
     void missingTraceFolderDoesNotStopSending();
 
@@ -140,6 +142,36 @@ void SocketCommandSenderTest::wholeLineKeepsItsCaret()
     sender.sendWholeLine(QStringLiteral("Tell bob a^quit"));
     QTRY_COMPARE(m_server->received(), QByteArray("Tell bob a^quit\n"));
     QCOMPARE(traceText(), QByteArray("Tell bob a^quit\n\r\n"));
+}
+
+void SocketCommandSenderTest::literalCommandIsOneLineOrNone_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("logged");
+    QTest::newRow("plain command goes out") << "primary 12" << QByteArray("primary 12\n")
+                                            << QByteArray();
+    QTest::newRow("a caret would split it")
+        << "tell Evil^resign" << QByteArray()
+        << QByteArray("Not sent, it would have made more than one command: tell Evil^resign\r\n");
+    QTest::newRow("a line break would end it early")
+        << "set f1 a\nquit" << QByteArray()
+        << QByteArray("Not sent, it would have made more than one command: set f1 a?quit\r\n");
+}
+
+void SocketCommandSenderTest::literalCommandIsOneLineOrNone()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, logged);
+    connectSocket();
+    SocketCommandSender sender(*m_socket, *m_trace);
+    QByteArray log;
+    sender.setRefusalLog([&log](const QByteArray& line) { log += line; });
+    QCOMPARE(sender.sendLiteral(command), logged.isEmpty());
+    sender.sendCommand(QStringLiteral("after"));
+    QTRY_COMPARE(m_server->received(), sent + "after\n");
+    QCOMPARE(log, logged);
 }
 
 void SocketCommandSenderTest::sendsNothingWhileDisconnected()

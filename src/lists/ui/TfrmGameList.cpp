@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using Button = GameListCommands::Button;
@@ -82,7 +84,8 @@ TfrmGameList::TfrmGameList(GameListKind::Id kind, const QString& listName, Comma
     column->addLayout(m_extraRow);
     column->addLayout(buttons);
 
-    connect(list, &QTreeWidget::itemClicked, this, &TfrmGameList::rowClicked);
+    // A click and the keyboard both choose a row.
+    connect(list, &QTreeWidget::itemSelectionChanged, this, &TfrmGameList::rowClicked);
     connect(btHistory, &QPushButton::clicked, this,
             [this] { m_commands.sendCommand(m_state.requestFor(edPlayer->text())); });
     showRows();
@@ -113,10 +116,20 @@ QPushButton* TfrmGameList::button(Button which) const
 
 void TfrmGameList::showRows()
 {
+    // Emptying the list is no choice of the user's: the player handle stays.
+    const QSignalBlocker quiet(list);
     list->clear();
+    // A new list comes in the server's order, whatever order the user sorted the last one in.
+    list->sortByColumn(0, Qt::AscendingOrder);
     QList<QTreeWidgetItem*> items;
     for (int i = 0; i < m_state.rows().size(); ++i) {
-        auto* item = new RowItem(m_state.rows()[i]);
+        const GameListState::Row& row = m_state.rows()[i];
+        // The rows the server did not fill are no games: shown, they would sort on top.
+        if (std::all_of(row.begin(), row.end(), [](const QString& cell) {
+                return cell.trimmed().isEmpty();
+            }))
+            continue;
+        auto* item = new RowItem(row);
         item->setData(0, OrderRole, i);
         items.append(item);
     }
@@ -148,12 +161,14 @@ void TfrmGameList::press(Button which)
 {
     GameListCommands::Extra extra;
     fillExtra(extra);
-    const QString command = GameListCommands::forButton(m_state, selectedRow(), which, extra);
+    const int row = selectedRow();
+    const QString command = GameListCommands::forButton(m_state, row, which, extra);
     if (command.isEmpty()) {
-        QMessageBox::information(this, windowTitle(), SelectFirst);
+        const bool gameChosen = !m_state.number(row).isEmpty();
+        QMessageBox::information(this, windowTitle(), gameChosen ? Incomplete : SelectFirst);
         return;
     }
-    m_commands.sendCommand(command);
+    m_commands.sendLiteral(command);
 }
 
 void TfrmGameList::showOrRaise()

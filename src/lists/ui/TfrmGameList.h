@@ -22,6 +22,9 @@ class TfrmGameList : public QWidget
 public:
     static inline const QString SelectFirst =
         QStringLiteral("Please select a game before pressing this button.");
+    static inline const QString Incomplete =
+        QStringLiteral("The command for this game lacks a player or a journal slot; "
+                       "nothing was sent.");
 
     void Fill(const QList<QByteArray>& lines);
     void showOrRaise();

@@ -237,13 +237,14 @@ void TfrmMatch::timeFieldChanged()
     for (QSpinBox* field : {spnTime, spnInc}) {
         const MatchTiming::FieldReading reading = MatchTiming::readField(field->text());
         if (!reading.exact) {
+            // The correction makes no change signal of its own (it would come back here while
+            // the field is half set), so the caption below follows the corrected value.
             const QSignalBlocker blocker(field);
             field->setValue(reading.value);
             if (auto* edit = field->findChild<QLineEdit*>()) {
                 edit->setText(QString::number(reading.value));
                 edit->end(false);
             }
-            return;
         }
     }
     typeChoices[0]->setText(MatchTiming::standardCaption(spnTime->value(), spnInc->value()));

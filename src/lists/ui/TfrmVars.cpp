@@ -160,8 +160,11 @@ void TfrmVars::paintMark(int field)
     QWidget* control = m_controls.at(field);
     QPalette palette = control->palette();
     const QColor text = m_state.isMarked(field) ? MarkColor : QColor(Qt::black);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
+    // A field the user cannot change keeps the style's grey.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
     control->setPalette(palette);
 }
 
@@ -182,10 +185,8 @@ void TfrmVars::Fill(const QList<QByteArray>& lines)
 
 void TfrmVars::setVariables()
 {
-    for (const QString& command : m_state.takeSetCommands())
-        m_commands.sendCommand(command);
-    for (int field = 0; field < int(m_controls.size()); ++field)
-        paintMark(field);
+    for (const QString& command : m_state.setCommands())
+        m_commands.sendLiteral(command);
 }
 
 void TfrmVars::showOrRaise()

@@ -17,6 +17,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QHeaderView>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,7 +40,9 @@ class SentCommands : public CommandSender
 {
 public:
     void sendCommand(const QString& commands) override { sent.append(commands); }
+    void noteRefused(const QString& reason) override { refused.append(reason); }
     QStringList sent;
+    QStringList refused;
 };
 
 // Counts repaints of a whole widget; a hint window may uncover a small part.
@@ -85,7 +89,13 @@ private Q_SLOTS:
     void commandsWindowShowsAFixedPitchFace();
     void varsHelpAndMarks();
     void varsFieldsStandInAnEvenGrid();
+    void varsFieldThatCannotChangeIsGrey();
+    void varsServerValueNeverAddsACommand();
     void sortedRowsKeepTheirGames();
+    void descendingSortShowsGamesOnly_data();
+    void descendingSortShowsGamesOnly();
+    void keyboardSelectionTakesThePlayer();
+    void incompleteCommandIsNotSent();
     void gameListWindowsHaveTheirOwnButtons_data();
     void gameListWindowsHaveTheirOwnButtons();
 };
@@ -150,11 +160,13 @@ void ListWindowsTest::matchTimeFieldCorrection()
     QTemporaryDir dir;
     TfrmMatch dialog;
     dialog.setSettingsFile(SettingsFile(dir.filePath("Default.ini")));
-    answerNextModal(this, [](QWidget* modal) {
+    QString corrected;
+    answerNextModal(this, [&corrected](QWidget* modal) {
         auto* match = static_cast<TfrmMatch*>(modal);
         match->spnTime->selectAll();
         QTest::keyClicks(match->spnTime, QStringLiteral("07"));
         QCOMPARE(match->spnTime->text(), QStringLiteral("7"));
+        corrected = match->typeChoices[0]->text();
         match->spnInc->selectAll();
         QTest::keyClicks(match->spnInc, QStringLiteral("8"));
         match->spnTime->selectAll();
@@ -163,6 +175,8 @@ void ListWindowsTest::matchTimeFieldCorrection()
         match->btnOK->click();
     });
     QCOMPARE(dialog.Run(QStringLiteral("Seek")), QStringLiteral("10 8 r  "));
+    // 7 minutes and 12 seconds a move last 15 minutes: the corrected time counts.
+    QCOMPARE(corrected, QStringLiteral("&Standard"));
 }
 
 void ListWindowsTest::matchTimeFieldRefusesWithABeep_data()
@@ -319,8 +333,17 @@ void ListWindowsTest::varsHelpAndMarks()
              QColor(0xFF, 0, 0));
     window.btSetVars->click();
     QCOMPARE(commands.sent, QStringList{"set pin 1"});
+    // The mark stays until the next fill: pressing again sends the value again.
+    QCOMPARE(window.findChild<QComboBox*>("cmbPin")->palette().color(QPalette::ButtonText),
+             QColor(0xFF, 0, 0));
+    window.btSetVars->click();
+    QCOMPARE(commands.sent, (QStringList{"set pin 1", "set pin 1"}));
+    commands.sent.clear();
+    window.Fill({"pin=1"});
     QCOMPARE(window.findChild<QComboBox*>("cmbPin")->palette().color(QPalette::ButtonText),
              QColor(Qt::black));
+    window.btSetVars->click();
+    QVERIFY(commands.sent.isEmpty());
     window.btShowVar->click();
     QCOMPARE(commands.sent.last(), QStringLiteral("iset block 1^107 vars Quenby^999 iset block 0"));
 }
@@ -362,6 +385,128 @@ void ListWindowsTest::sortedRowsKeepTheirGames()
     QCOMPARE(commands.sent, QStringList{"examine alice 1"});
     list->sortByColumn(0, Qt::AscendingOrder); // the server's order again
     QCOMPARE(list->topLevelItem(0)->text(5).trimmed(), QStringLiteral("zed"));
+}
+
+void ListWindowsTest::varsFieldThatCannotChangeIsGrey()
+{
+    SentCommands commands;
+    TfrmVars window(commands);
+    window.Fill({"ptime=0 pin=0"});
+    auto* ptime = window.findChild<QComboBox*>("cmbPTime");
+    auto* pin = window.findChild<QComboBox*>("cmbPin");
+    QVERIFY(!ptime->isEnabled());
+    const QColor grey = QApplication::palette(ptime).color(QPalette::Disabled, QPalette::ButtonText);
+    QVERIFY(grey != QColor(Qt::black));
+    QCOMPARE(ptime->palette().color(QPalette::Disabled, QPalette::ButtonText), grey);
+    QCOMPARE(ptime->palette().color(QPalette::Disabled, QPalette::Text),
+             QApplication::palette(ptime).color(QPalette::Disabled, QPalette::Text));
+    // What the user can change is drawn in black: grey is the mark of a locked field.
+    QCOMPARE(pin->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+}
+
+void ListWindowsTest::varsServerValueNeverAddsACommand()
+{
+    SentCommands commands;
+    TfrmVars window(commands);
+    window.Fill({"Formula: a^quit"});
+    auto* formula = window.findChild<QLineEdit*>("edFormula");
+    formula->setFocus();
+    formula->end(false);
+    QTest::keyClicks(formula, QStringLiteral(" & rated"));
+    window.btSetVars->click();
+    QCOMPARE(commands.sent, QStringList{"set Formula aquit & rated"});
+}
+
+void ListWindowsTest::descendingSortShowsGamesOnly_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<QByteArray>>("reply");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<QString>("first");
+    const QByteArray history =
+        " 0: + 1500 W 1400 zed           [ bu  5   0] B01 Agr Thu Dec 10 12:20:54 2026";
+    QTest::newRow("stored")
+        << int(GameListKind::Stored)
+        << QList<QByteArray>{"Stored games for alice:",
+                             " 1: W bob             Y [ br  2  12] 39-39 W3   C20 Thu Dec 10 "
+                             "12:21 UTC 2026",
+                             " 2: B carol           N [ sr 15   0] 39-39 B12  B01 Wed Dec  9 "
+                             "20:01 UTC 2026"}
+        << 2 << "1";
+    QTest::newRow("journal")
+        << int(GameListKind::Journal)
+        << QList<QByteArray>{"Journal for alice:",
+                             "%01: alice         1558    bob           1882    [ lr  1   0] C20 "
+                             "Res 1-0"}
+        << 1 << "%01";
+    QTest::newRow("history") << int(GameListKind::History)
+                             << QList<QByteArray>{"History for alice:", history} << 1 << "0";
+}
+
+void ListWindowsTest::descendingSortShowsGamesOnly()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<QByteArray>, reply);
+    QFETCH(int, games);
+    QFETCH(QString, first);
+    SentCommands commands;
+    std::unique_ptr<TfrmGameList> window;
+    if (kind == GameListKind::Stored)
+        window = std::make_unique<TfrmStored>(commands);
+    else if (kind == GameListKind::Journal)
+        window = std::make_unique<TfrmJournal>(commands);
+    else
+        window = std::make_unique<TfrmHistory>(commands);
+    window->Fill(reply);
+    QTreeWidget* list = window->list;
+    list->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(list->topLevelItemCount(), games);
+    QVERIFY(!list->topLevelItem(0)->text(1).trimmed().isEmpty());
+    // A refill comes in the server's order.
+    window->Fill(reply);
+    QCOMPARE(list->header()->sortIndicatorSection(), 0);
+    QCOMPARE(list->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(list->topLevelItem(0)->text(0).trimmed(), first);
+}
+
+void ListWindowsTest::keyboardSelectionTakesThePlayer()
+{
+    SentCommands commands;
+    TfrmHistory window(commands);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Fill({"History for alice:",
+                 " 0: + 1500 W 1400 zed           [ bu  5   0] B01 Agr Thu Dec 10 12:20:54 2026",
+                 " 1: - 1558 W 1882 bob           [ lr  1   0] C20 Res Thu Dec 10 12:21:40 2026"});
+    QCOMPARE(window.edPlayer->text(), QStringLiteral("alice"));
+    window.list->setFocus();
+    QTest::keyClick(window.list, Qt::Key_Home);
+    QTRY_COMPARE(window.edPlayer->text(), QStringLiteral("zed"));
+    QTest::keyClick(window.list, Qt::Key_Down);
+    QCOMPARE(window.edPlayer->text(), QStringLiteral("bob"));
+    // A refill chooses nothing: the handle is the list's owner.
+    window.Fill({"History for carol:",
+                 " 0: + 1500 W 1400 zed           [ bu  5   0] B01 Agr Thu Dec 10 12:20:54 2026"});
+    QCOMPARE(window.edPlayer->text(), QStringLiteral("carol"));
+}
+
+void ListWindowsTest::incompleteCommandIsNotSent()
+{
+    SentCommands commands;
+    TfrmHistory window(commands);
+    // A list without its title names no owner: "examine  0" would examine someone else's.
+    window.Fill({" 0: + 1500 W 1400 zed           [ bu  5   0] B01 Agr Thu Dec 10 12:20:54 2026"});
+    window.list->setCurrentItem(window.list->topLevelItem(0));
+    QString shown;
+    answerNextModal(this, [&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        shown = box->text();
+        box->accept();
+    });
+    window.findChild<QPushButton*>("btExamine")->click();
+    QCOMPARE(shown, TfrmGameList::Incomplete);
+    QVERIFY(commands.sent.isEmpty());
 }
 
 void ListWindowsTest::gameListWindowsHaveTheirOwnButtons_data()
