@@ -70,8 +70,8 @@ private Q_SLOTS:
     void optionsFontsActAtOnceAndAfterRestart();
     void optionsReachTheWindowsAlreadyOpen();
     void chatWindowKeepsAPlacePerView_data();
-    void windowsMenuListsTheShownWindows_data();
-    void windowsMenuListsTheShownWindows();
+    void windowsMenuReachesEveryWindow_data();
+    void windowsMenuReachesEveryWindow();
     void chatWindowKeepsAPlacePerView();
     void tellInTheBackgroundShowsANotification();
     void newConnectionStartsWithAnEmptyMainChat();
@@ -486,22 +486,24 @@ void ChatE2ETest::chatWindowKeepsAPlacePerView()
     QCOMPARE(mainChat()->geometry(), movedKeys == u"Chat2" ? moved : boardsView);
 }
 
-void ChatE2ETest::windowsMenuListsTheShownWindows_data()
+void ChatE2ETest::windowsMenuReachesEveryWindow_data()
 {
     QTest::addColumn<bool>("chatShown");
-    QTest::addColumn<bool>("filteredShown");
+    QTest::addColumn<QString>("filtered");
     QTest::addColumn<QString>("chosen");
 
     QTest::newRow("chat and filtered window shown, the filtered one chosen")
-        << true << true << "Friends";
-    QTest::newRow("a hidden chat window is left out") << false << true << "Friends";
-    QTest::newRow("a closed filtered window is left out") << true << false << "Chat";
+        << true << "shown" << "Friends";
+    QTest::newRow("a hidden chat window comes back") << false << "shown" << "Chat";
+    QTest::newRow("a filtered window hidden with Escape comes back")
+        << true << "escaped" << "Friends";
+    QTest::newRow("a closed filtered window is left out") << true << "closed" << "Chat";
 }
 
-void ChatE2ETest::windowsMenuListsTheShownWindows()
+void ChatE2ETest::windowsMenuReachesEveryWindow()
 {
     QFETCH(bool, chatShown);
-    QFETCH(bool, filteredShown);
+    QFETCH(QString, filtered);
     QFETCH(QString, chosen);
 
     QVERIFY(m_session->startWindow());
@@ -512,8 +514,14 @@ void ChatE2ETest::windowsMenuListsTheShownWindows()
         {"Friends", ChatFilter::fromText(" anna bob"), QRect(10, 20, 400, 200)});
     QVERIFY(friends);
     friends->show();
-    if (!filteredShown)
+    if (filtered == u"escaped")
+        friends->cmdClose->click();
+    if (filtered == u"closed") {
+        const QPointer<TfrmChat> closing = friends;
         friends->close();
+        // A closed window goes away once the event loop runs.
+        QTRY_VERIFY_WITH_TIMEOUT(!closing, Patience);
+    }
     mainWindow().activateWindow();
 
     QPushButton* button = mainWindow().btWindows;
@@ -524,8 +532,8 @@ void ChatE2ETest::windowsMenuListsTheShownWindows()
     for (const QAction* item : menu->actions())
         captions << item->text();
     QVERIFY2(captions.contains(mainWindow().windowTitle()), qPrintable(captions.join('|')));
-    QCOMPARE(captions.contains("Chat"), chatShown);
-    QCOMPARE(captions.contains("Friends"), filteredShown);
+    QVERIFY(captions.contains("Chat"));
+    QCOMPARE(captions.contains("Friends"), filtered != u"closed");
     // The board's chat pane shows in the Boards tab, but it is no window of its own.
     QVERIFY(!captions.contains(TfrmChat::BoardPaneCaption));
 
