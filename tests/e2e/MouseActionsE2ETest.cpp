@@ -75,7 +75,8 @@ void MouseActionsE2ETest::rightClickInTheChatWaitsForTheChosenAction_data()
     QTest::addColumn<int>("chosen"); // -1: the menu is closed without a choice
     QTest::addColumn<QList<QByteArray>>("sent");
 
-    QTest::newRow("observe is current, finger chosen") << 3 << 5 << QList<QByteArray>{"Finger alice"};
+    QTest::newRow("observe is current, finger chosen")
+        << 3 << 5 << QList<QByteArray>{"Finger alice"};
     QTest::newRow("observe is current, nothing chosen") << 3 << -1 << QList<QByteArray>{};
     QTest::newRow("the current action chosen runs once")
         << 5 << 5 << QList<QByteArray>{"Finger alice"};

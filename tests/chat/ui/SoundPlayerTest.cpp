@@ -179,8 +179,10 @@ void SoundPlayerTest::everyPlayIsHeard()
             player.play(SoundSettings::indexOf(event), true);
         else
             player.playSound(event);
-        QVERIFY2(m_sink.heardBursts(play, Patience),
-                 qPrintable(QStringLiteral("play %1 heard as %2 sounds").arg(play).arg(m_sink.bursts())));
+        const bool heard = m_sink.heardBursts(play, Patience);
+        QVERIFY2(heard, qPrintable(QStringLiteral("play %1 heard as %2 sounds")
+                                       .arg(play)
+                                       .arg(m_sink.bursts())));
     }
     QCOMPARE(m_sink.bursts(), Plays);
 }
