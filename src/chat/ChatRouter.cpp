@@ -1,7 +1,7 @@
 #include "chat/ChatRouter.h"
 
-#include "chat/ChatTarget.h"
 #include "chat/ChatFilter.h"
+#include "chat/ChatTarget.h"
 #include "chat/ChatWindowRouting.h"
 
 ChatRouter::ChatRouter(ChatTarget& mainWindow) : m_main(mainWindow) {}
