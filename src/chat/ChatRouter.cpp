@@ -1,5 +1,6 @@
 #include "chat/ChatRouter.h"
 
+#include "chat/ChatFilter.h"
 #include "chat/ChatTarget.h"
 #include "chat/ChatWindowRouting.h"
 
@@ -22,6 +23,16 @@ void ChatRouter::removeFiltered(ChatTarget* window)
     m_filtered.removeAll(window);
 }
 
+void ChatRouter::setOwnHandle(const QString& handle)
+{
+    m_ownHandle = handle.toUpper();
+}
+
+bool ChatRouter::fromUser(const QByteArray& speaker) const
+{
+    return !m_ownHandle.isEmpty() && ChatFilter::handleOf(speaker) == m_ownHandle;
+}
+
 bool ChatRouter::includeShouts() const
 {
     return m_main.routing().includeShouts;
@@ -35,34 +46,36 @@ bool ChatRouter::includeChannelTells() const
 void ChatRouter::fanOut(const QByteArray& line, const QByteArray& speaker, TextKind kind,
                         const QByteArray& other, bool includeMain)
 {
-    if (m_observer)
+    const bool own = fromUser(speaker);
+    if (m_observer && !own)
         m_observer(line, speaker, kind, other);
     if (includeMain)
-        m_main.takeLine(line, speaker, kind, other);
+        m_main.takeLine(line, speaker, kind, other, own);
     for (ChatTarget* pane : m_boardPanes) {
         if (pane)
-            pane->takeLine(line, speaker, kind, other);
+            pane->takeLine(line, speaker, kind, other, own);
     }
     // A window closed by what it was given leaves the list meanwhile.
     const QList<ChatTarget*> windows = m_filtered;
     for (ChatTarget* window : windows) {
         if (m_filtered.contains(window))
-            window->takeLine(line, speaker, kind, other);
+            window->takeLine(line, speaker, kind, other, own);
     }
 }
 
 void ChatRouter::direct(const QByteArray& line, const QByteArray& speaker, TextKind kind,
                         const QByteArray& other)
 {
-    m_main.takeLine(line, speaker, kind, other);
+    m_main.takeLine(line, speaker, kind, other, fromUser(speaker));
 }
 
 void ChatRouter::channel(const QByteArray& line, const QByteArray& speaker,
                          const QByteArray& other)
 {
-    m_main.takeLine(line, speaker, TextKind::ChannelTell, other);
+    const bool own = fromUser(speaker);
+    m_main.takeLine(line, speaker, TextKind::ChannelTell, other, own);
     for (ChatTarget* pane : m_boardPanes) {
         if (pane)
-            pane->takeLine(line, speaker, TextKind::ChannelTell, other);
+            pane->takeLine(line, speaker, TextKind::ChannelTell, other, own);
     }
 }

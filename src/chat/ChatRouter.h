@@ -27,7 +27,12 @@ public:
     void removeFiltered(ChatTarget* window);
     const QList<ChatTarget*>& filtered() const { return m_filtered; }
 
-    // Sees every line of the fan-out before the windows do (desktop notices).
+    // The session's handle: the user's own lines (the login's closing tell to
+    // themself) are shown, but they do not notify or call for an answer.
+    void setOwnHandle(const QString& handle);
+
+    // Sees every line of the fan-out that others said, before the windows do
+    // (desktop notices).
     using LineObserver = std::function<void(const QByteArray& line, const QByteArray& speaker,
                                             TextKind kind, const QByteArray& other)>;
     void setLineObserver(LineObserver observer) { m_observer = std::move(observer); }
@@ -42,8 +47,11 @@ public:
                  const QByteArray& other) override;
 
 private:
+    bool fromUser(const QByteArray& speaker) const;
+
     ChatTarget& m_main;
     std::array<ChatTarget*, BoardSlots> m_boardPanes{};
     QList<ChatTarget*> m_filtered;
     LineObserver m_observer;
+    QString m_ownHandle; // upper case, as the speaker words come
 };

@@ -15,6 +15,7 @@ public:
 
     virtual ChatWindowRouting& routing() = 0;
     // Decides with routing() whether to take the line, and shows it when taken.
+    // fromUser: the user said it (see ChatWindowRouting::takeLine).
     virtual void takeLine(const QByteArray& line, const QByteArray& speaker, TextKind kind,
-                          const QByteArray& other) = 0;
+                          const QByteArray& other, bool fromUser) = 0;
 };

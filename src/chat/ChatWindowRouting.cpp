@@ -17,7 +17,8 @@ int ChatWindowRouting::addRecipient(const QString& recipient)
 
 ChatWindowRouting::Outcome ChatWindowRouting::takeLine(const QByteArray& line,
                                                        const QByteArray& speaker, TextKind kind,
-                                                       const QByteArray& other, WindowState window)
+                                                       const QByteArray& other, WindowState window,
+                                                       bool fromUser)
 {
     const bool continuation = line.startsWith('\\');
     Outcome outcome;
@@ -29,16 +30,19 @@ ChatWindowRouting::Outcome ChatWindowRouting::takeLine(const QByteArray& line,
     outcome.handle = ChatFilter::handleOf(speaker);
     if (kind == TextKind::ChannelTell)
         outcome.channel = ChatFilter::channelOf(line);
-    if (continuation)
+    if (continuation || fromUser)
         return outcome;
 
     outcome.recipientAt = addRecipient(outcome.handle);
+    // 'alice (your partner) tells you:' has "(YOUR" as its second word.
+    const bool tell = (other.startsWith("TELLS") || other.startsWith("PTELLS") ||
+                       kind == TextKind::PTell) &&
+                      !outcome.handle.isEmpty();
+    if (tell && !recipientChosen)
+        outcome.replyTo = outcome.handle;
     if (!window.hidden || window.boardsViewShown)
         return outcome;
-    // 'alice (your partner) tells you:' has "(YOUR" as its second word.
-    const bool tell =
-        other.startsWith("TELLS") || other.startsWith("PTELLS") || kind == TextKind::PTell;
-    if (popUpOnTells && tell && !outcome.handle.isEmpty())
+    if (popUpOnTells && tell)
         outcome.popUp = PopUp::Tell;
     else if (popUpOnSays && other.startsWith("SAYS"))
         outcome.popUp = PopUp::Say;

@@ -24,6 +24,7 @@ public:
         QString channel;      // of a channel tell, for its font
         int recipientAt = -1; // where the handle went into the recipient list, if it was new
         PopUp popUp = PopUp::None;
+        QString replyTo; // the teller the recipient box now names, so that a reply goes back
     };
 
     // What the window can tell about itself at the moment a line arrives.
@@ -42,14 +43,19 @@ public:
     bool includeChannelTells = true;
     bool popUpOnTells = false;
     bool popUpOnSays = false;
+    // The user typed into the recipient box or picked from its list: it keeps
+    // that choice instead of following whoever tells the user something.
+    bool recipientChosen = false;
 
     // Sorted, without duplicates and without empty entries.
     const QStringList& recipients() const { return m_recipients; }
     // Where the recipient went into the list, or -1 when it was there already (or empty).
     int addRecipient(const QString& recipient);
 
+    // fromUser: the user's own line (a tell to themself, like the login's closing
+    // one): shown, but no one to answer, so nothing else happens.
     Outcome takeLine(const QByteArray& line, const QByteArray& speaker, TextKind kind,
-                     const QByteArray& other, WindowState window);
+                     const QByteArray& other, WindowState window, bool fromUser = false);
 
 private:
     ChatFilter m_filter;

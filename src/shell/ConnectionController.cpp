@@ -36,8 +36,10 @@ ConnectionController::ConnectionController(TfrmMainChess& window, const QString&
         std::make_unique<ConnectFlow>(session.socket(), session.commands(), session.login(), *this);
     m_flow->setProgramFolder(programDirectory);
     session.login().setToggleStates([this] { return toggleStates(); });
-    session.login().setTargetLabelHook(
-        [this](const QString& handle) { m_window.toolBars.laTarget->setText(handle); });
+    session.login().setTargetLabelHook([this](const QString& handle) {
+        m_window.toolBars.laTarget->setText(handle);
+        m_window.chat().router().setOwnHandle(handle);
+    });
     m_progress->setCancelAction([this] { m_flow->cancelConnecting(); });
 
     connect(window.toolBars.spdConnect, &QToolButton::clicked, this, [this] {

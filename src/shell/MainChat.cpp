@@ -126,21 +126,31 @@ void MainChat::serveMenuOf(TfrmChat* window) const
     m_mouseActions->serveMenu(window->mnuChat, items, [window] { return window->pickedWord(); });
 }
 
+// The shown windows, and every chat window even when hidden: Escape hides a
+// chat window, and this menu is the way back to a filtered one.
 void MainChat::showWindowsMenu(QPushButton* button)
 {
+    QList<TfrmChat*> chats = m_filtered->windows();
+    chats.prepend(m_frmChat);
     auto* menu = new QMenu(button);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || window->windowTitle() == TfrmChat::BoardPaneCaption ||
+        auto* chat = qobject_cast<TfrmChat*>(window);
+        const bool reachable = window->isVisible() || (chat && chats.contains(chat));
+        if (!reachable || window->windowTitle() == TfrmChat::BoardPaneCaption ||
             qobject_cast<QMenu*>(window))
             continue;
         QPointer<QWidget> target = window;
-        connect(menu->addAction(window->windowTitle()), &QAction::triggered, this, [target] {
-            if (target && target->isVisible()) {
-                target->raise();
-                target->activateWindow();
-            }
-        });
+        const bool showsAgain = chat != nullptr;
+        connect(menu->addAction(window->windowTitle()), &QAction::triggered, this,
+                [target, showsAgain] {
+                    if (target && showsAgain)
+                        target->show();
+                    if (target && target->isVisible()) {
+                        target->raise();
+                        target->activateWindow();
+                    }
+                });
     }
     menu->popup(button->mapToGlobal(QPoint(0, 0)), nullptr);
 }

@@ -31,7 +31,9 @@ void MainSounds::connectTo(TfrmMainChess& window)
 void MainSounds::openDialog(TfrmMainChess& window)
 {
     TfrmSounds dialog(m_settings, *m_player, &window);
-    if (dialog.exec() != QDialog::Accepted) {
+    const int answer = dialog.exec();
+    m_player->forgetFiles();
+    if (answer != QDialog::Accepted) {
         // The dialog changed the settings in place.
         m_settings.load(window.settingsFile());
         return;

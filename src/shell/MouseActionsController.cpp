@@ -49,11 +49,6 @@ void MouseActionsController::fill(QMenu* menu, const QList<QAction*>& items,
     }
 }
 
-void MouseActionsController::runCurrent(const QString& handle)
-{
-    run(m_actions.runCurrent(handle));
-}
-
 void MouseActionsController::run(const TMouseActions::Run& run)
 {
     switch (run.kind) {

@@ -34,7 +34,6 @@ public:
                    std::function<QString()> pickedHandle);
 
     void edit();
-    void runCurrent(const QString& handle);
 
 private:
     void fill(QMenu* menu, const QList<QAction*>& items, const QString& handle);

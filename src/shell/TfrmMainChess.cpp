@@ -228,10 +228,11 @@ void TfrmMainChess::wireMouseActions()
             &MouseActionsController::edit);
 }
 
+// Nothing runs on a pick alone: a right click that sent the current action at
+// once observed, challenged or told a player unasked.
 void TfrmMainChess::pickWord(const QString& word)
 {
     m_targetPlayer = word;
-    m_mouseActions->runCurrent(word);
 }
 
 void TfrmMainChess::focusCommandInput()

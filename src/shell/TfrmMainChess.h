@@ -88,8 +88,8 @@ public:
 
     int selectedTab() const { return m_selectedTab; }
     const QString& targetPlayer() const { return m_targetPlayer; }
-    // A word picked in a chat window: the target player, on which the current mouse
-    // action runs; the target label stays.
+    // A word picked in a chat window: the target player, on which the chat menu that
+    // opens with the pick runs the action the user chooses; the target label stays.
     void pickWord(const QString& word);
     MouseActionsController& mouseActions() { return *m_mouseActions; }
     // After a command sent from a menu, typing goes on in the command input, unless another

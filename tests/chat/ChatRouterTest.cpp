@@ -14,13 +14,16 @@ public:
 
     ChatWindowRouting& routing() override { return m_routing; }
     void takeLine(const QByteArray& line, const QByteArray& speaker, TextKind kind,
-                  const QByteArray& other) override
+                  const QByteArray& other, bool fromUser) override
     {
-        if (m_routing.takeLine(line, speaker, kind, other, {}).taken)
+        if (m_routing.takeLine(line, speaker, kind, other, {}, fromUser).taken) {
             lines.append(line);
+            fromUserFlags.append(fromUser);
+        }
     }
 
     QList<QByteArray> lines;
+    QList<bool> fromUserFlags;
 
 private:
     ChatWindowRouting m_routing;
@@ -36,6 +39,8 @@ private Q_SLOTS:
     void entriesReachTheirWindows();
     void includeFlagsAreTheMainWindows();
     void closedWindowLeavesTheList();
+    void usersOwnLinesAreMarkedAndNotNoticed_data();
+    void usersOwnLinesAreMarkedAndNotNoticed();
 };
 
 void ChatRouterTest::entriesReachTheirWindows()
@@ -84,6 +89,54 @@ void ChatRouterTest::closedWindowLeavesTheList()
     QVERIFY(first.lines.isEmpty());
     QCOMPARE(second.lines.size(), 1);
     QVERIFY(main.lines.isEmpty());
+}
+
+void ChatRouterTest::usersOwnLinesAreMarkedAndNotNoticed_data()
+{
+    QTest::addColumn<QString>("ownHandle");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("speaker");
+    QTest::addColumn<bool>("own");
+
+    QTest::newRow("the login's tell to oneself")
+        << "Bob" << QByteArray("Bob tells you:  --- Battle Mode On --- ") << QByteArray("BOB")
+        << true;
+    QTest::newRow("a guest's own tell")
+        << "TolAbc" << QByteArray("TolAbc(U) tells you: hi") << QByteArray("TOLABC(U)") << true;
+    QTest::newRow("another user's tell")
+        << "Bob" << QByteArray("Alice tells you: hi") << QByteArray("ALICE") << false;
+    QTest::newRow("a handle that only begins like the user's")
+        << "Bob" << QByteArray("Bobby tells you: hi") << QByteArray("BOBBY") << false;
+    QTest::newRow("before the login names the user")
+        << "" << QByteArray("Bob tells you: hi") << QByteArray("BOB") << false;
+}
+
+void ChatRouterTest::usersOwnLinesAreMarkedAndNotNoticed()
+{
+    QFETCH(QString, ownHandle);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, speaker);
+    QFETCH(bool, own);
+
+    RecordingTarget main(ChatFilter::everything());
+    RecordingTarget board(ChatFilter::boardPane());
+    RecordingTarget filtered(ChatFilter::everything());
+    ChatRouter router(main);
+    router.setBoardPane(0, &board);
+    router.addFiltered(&filtered);
+    router.setOwnHandle(ownHandle);
+    QList<QByteArray> noticed;
+    router.setLineObserver([&noticed](const QByteArray& seen, const QByteArray&, TextKind,
+                                      const QByteArray&) { noticed.append(seen); });
+
+    router.fanOut(line, speaker, TextKind::Tell, "TELLS", true);
+    router.direct(line, speaker, TextKind::Tell, "TELLS");
+
+    // Shown everywhere either way; only others' lines are noticed.
+    QCOMPARE(main.fromUserFlags, (QList<bool>{own, own}));
+    QCOMPARE(board.fromUserFlags, QList<bool>{own});
+    QCOMPARE(filtered.fromUserFlags, QList<bool>{own});
+    QCOMPARE(noticed.size(), own ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(ChatRouterTest)

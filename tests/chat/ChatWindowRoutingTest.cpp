@@ -15,6 +15,8 @@ private Q_SLOTS:
     void continuationFollowsTheLineBeforeIt();
     void popsUp_data();
     void popsUp();
+    void tellsSetTheReplyButNotTheUsersOwn_data();
+    void tellsSetTheReplyButNotTheUsersOwn();
     void filterTextRoundTrip();
 };
 
@@ -167,6 +169,59 @@ void ChatWindowRoutingTest::popsUp()
     const auto outcome =
         routing.takeLine(line, speaker, TextKind(kind), other, {hidden, boardsShown});
     QCOMPARE(int(outcome.popUp), popUp);
+}
+
+// A hidden window with pop-ups on: what a line does to the recipient box.
+void ChatWindowRoutingTest::tellsSetTheReplyButNotTheUsersOwn_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("other");
+    QTest::addColumn<bool>("fromUser");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("replyTo");
+    QTest::addColumn<QStringList>("recipients");
+    QTest::addColumn<bool>("popsUp");
+
+    const int tell = int(TextKind::Tell);
+    QTest::newRow("another user's tell")
+        << QByteArray("Alice tells you: hi") << tell << QByteArray("TELLS") << false << false
+        << "ALICE" << QStringList{"ALICE"} << true;
+    QTest::newRow("the user's own tell at login")
+        << QByteArray("Bob tells you:  --- Battle Mode On --- ") << tell << QByteArray("TELLS")
+        << true << false << QString() << QStringList{} << false;
+    QTest::newRow("a tell after the user chose a recipient")
+        << QByteArray("Alice tells you: hi") << tell << QByteArray("TELLS") << false << true
+        << QString() << QStringList{"ALICE"} << true;
+    QTest::newRow("a partner tell")
+        << QByteArray("Alice (your partner) tells you: hi") << int(TextKind::PTell)
+        << QByteArray("(YOUR") << false << false << "ALICE" << QStringList{"ALICE"} << true;
+    QTest::newRow("a say leaves the box alone")
+        << QByteArray("Alice says: hi") << tell << QByteArray("SAYS") << false << false
+        << QString() << QStringList{"ALICE"} << false;
+}
+
+void ChatWindowRoutingTest::tellsSetTheReplyButNotTheUsersOwn()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, other);
+    QFETCH(bool, fromUser);
+    QFETCH(bool, chosen);
+    QFETCH(QString, replyTo);
+    QFETCH(QStringList, recipients);
+    QFETCH(bool, popsUp);
+
+    ChatWindowRouting routing;
+    routing.popUpOnTells = true;
+    routing.recipientChosen = chosen;
+    const QByteArray speaker = line.left(line.indexOf(' ')).toUpper();
+    const auto outcome =
+        routing.takeLine(line, speaker, TextKind(kind), other, {true, false}, fromUser);
+    QVERIFY(outcome.taken);
+    QCOMPARE(outcome.replyTo, replyTo);
+    QCOMPARE(routing.recipients(), recipients);
+    QCOMPARE(outcome.popUp == ChatWindowRouting::PopUp::Tell, popsUp);
 }
 
 void ChatWindowRoutingTest::filterTextRoundTrip()

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void messagesTypedInTheChatWindow_data();
     void messagesTypedInTheChatWindow();
     void hiddenChatWindowPopsUpOnATell();
+    void repliesGoToWhoeverToldTheUser();
     void boardButtonsComposeInTheMainChatWhenDocked_data();
     void boardButtonsComposeInTheMainChatWhenDocked();
     void boardsTabKeepsTheChatWindowHidden();
@@ -69,8 +70,8 @@ private Q_SLOTS:
     void optionsFontsActAtOnceAndAfterRestart();
     void optionsReachTheWindowsAlreadyOpen();
     void chatWindowKeepsAPlacePerView_data();
-    void windowsMenuListsTheShownWindows_data();
-    void windowsMenuListsTheShownWindows();
+    void windowsMenuReachesEveryWindow_data();
+    void windowsMenuReachesEveryWindow();
     void chatWindowKeepsAPlacePerView();
     void tellInTheBackgroundShowsANotification();
     void newConnectionStartsWithAnEmptyMainChat();
@@ -80,6 +81,8 @@ private:
     TfrmMainChess& mainWindow() const { return m_session->window(); }
     FakeFicsServer& server() const { return m_session->server(); }
     TfrmChat* mainChat() const { return mainWindow().chat().frmChat(); }
+    // What the main chat window has taken, shown or waiting while it is hidden.
+    QString mainChatText() const;
 
     PrivateSessionBus m_bus;
     NotificationReceiver m_notifications;
@@ -111,6 +114,12 @@ void ChatE2ETest::loginAs(const QByteArray& handle)
     QVERIFY(m_session->startWindow());
     m_session->connectThroughTheDialog();
     QVERIFY(m_session->waitForLogin(handle, Patience));
+}
+
+QString ChatE2ETest::mainChatText() const
+{
+    mainChat()->memOut->showPendingLines();
+    return mainChat()->memOut->toPlainText();
 }
 
 void ChatE2ETest::chatLinesReachTheirWindows_data()
@@ -222,9 +231,7 @@ void ChatE2ETest::boardButtonsComposeInTheMainChatWhenDocked()
 void ChatE2ETest::hiddenChatWindowPopsUpOnATell()
 {
     loginAs("bob");
-    // The set-up's closing tell to oneself has popped the window up already.
-    QTRY_VERIFY_WITH_TIMEOUT(mainChat()->memOut->toPlainText().contains("Battle Mode On"),
-                             Patience);
+    QTRY_VERIFY_WITH_TIMEOUT(mainChatText().contains("Battle Mode On"), Patience);
     mainChat()->close();
     QVERIFY(mainChat()->isHidden());
     mainWindow().menus.mnuDisplayTab[0]->trigger();
@@ -236,11 +243,44 @@ void ChatE2ETest::hiddenChatWindowPopsUpOnATell()
         mainChat()->memOut->toPlainText().contains("alice tells you: are you there?"), Patience);
 }
 
+// Tells from two users, each answered without touching the recipient box.
+void ChatE2ETest::repliesGoToWhoeverToldTheUser()
+{
+    loginAs("bob");
+    // The set-up's closing tell to oneself is shown, and calls for no answer.
+    QTRY_VERIFY_WITH_TIMEOUT(mainChatText().contains("Battle Mode On"), Patience);
+    QVERIFY(mainChat()->isHidden());
+    QVERIFY(mainChat()->routing().recipients().isEmpty());
+    QVERIFY(mainChat()->cmbTell->currentText().isEmpty());
+
+    const auto answer = [this](const QString& text) {
+        QTest::keyClicks(mainChat()->memIn, text);
+        QTest::keyClick(mainChat()->memIn, Qt::Key_Return);
+    };
+    server().pushTo("bob", {"alice tells you: are you there?"});
+    QTRY_VERIFY_WITH_TIMEOUT(mainChat()->isVisible(), Patience);
+    answer(QStringLiteral("hello alice"));
+    QTRY_VERIFY_WITH_TIMEOUT(server().receivedLines().contains("Tell ALICE hello alice"), Patience);
+
+    server().pushTo("bob", {"carol tells you: me too"});
+    QTRY_COMPARE_WITH_TIMEOUT(mainChat()->cmbTell->currentText(), QStringLiteral("CAROL"),
+                              Patience);
+    answer(QStringLiteral("hello carol"));
+    QTRY_VERIFY_WITH_TIMEOUT(server().receivedLines().contains("Tell CAROL hello carol"), Patience);
+    QCOMPARE(mainChat()->routing().recipients(), (QStringList{"ALICE", "CAROL"}));
+
+    // A recipient the user typed stays.
+    mainChat()->cmbTell->lineEdit()->selectAll();
+    QTest::keyClicks(mainChat()->cmbTell->lineEdit(), QStringLiteral("dave"));
+    server().pushTo("bob", {"alice tells you: still there?"});
+    QTRY_VERIFY_WITH_TIMEOUT(mainChatText().contains("still there?"), Patience);
+    QCOMPARE(mainChat()->cmbTell->currentText(), QStringLiteral("DAVE"));
+}
+
 void ChatE2ETest::boardsTabKeepsTheChatWindowHidden()
 {
     loginAs("bob");
-    QTRY_VERIFY_WITH_TIMEOUT(mainChat()->memOut->toPlainText().contains("Battle Mode On"),
-                             Patience);
+    QTRY_VERIFY_WITH_TIMEOUT(mainChatText().contains("Battle Mode On"), Patience);
     mainChat()->close();
     mainWindow().menus.mnuDisplayTab[1]->trigger();
     server().pushTo("bob", {"alice tells you: are you there?", "bob(50): end of test"});
@@ -446,22 +486,24 @@ void ChatE2ETest::chatWindowKeepsAPlacePerView()
     QCOMPARE(mainChat()->geometry(), movedKeys == u"Chat2" ? moved : boardsView);
 }
 
-void ChatE2ETest::windowsMenuListsTheShownWindows_data()
+void ChatE2ETest::windowsMenuReachesEveryWindow_data()
 {
     QTest::addColumn<bool>("chatShown");
-    QTest::addColumn<bool>("filteredShown");
+    QTest::addColumn<QString>("filtered");
     QTest::addColumn<QString>("chosen");
 
     QTest::newRow("chat and filtered window shown, the filtered one chosen")
-        << true << true << "Friends";
-    QTest::newRow("a hidden chat window is left out") << false << true << "Friends";
-    QTest::newRow("a closed filtered window is left out") << true << false << "Chat";
+        << true << "shown" << "Friends";
+    QTest::newRow("a hidden chat window comes back") << false << "shown" << "Chat";
+    QTest::newRow("a filtered window hidden with Escape comes back")
+        << true << "escaped" << "Friends";
+    QTest::newRow("a closed filtered window is left out") << true << "closed" << "Chat";
 }
 
-void ChatE2ETest::windowsMenuListsTheShownWindows()
+void ChatE2ETest::windowsMenuReachesEveryWindow()
 {
     QFETCH(bool, chatShown);
-    QFETCH(bool, filteredShown);
+    QFETCH(QString, filtered);
     QFETCH(QString, chosen);
 
     QVERIFY(m_session->startWindow());
@@ -472,8 +514,14 @@ void ChatE2ETest::windowsMenuListsTheShownWindows()
         {"Friends", ChatFilter::fromText(" anna bob"), QRect(10, 20, 400, 200)});
     QVERIFY(friends);
     friends->show();
-    if (!filteredShown)
+    if (filtered == u"escaped")
+        friends->cmdClose->click();
+    if (filtered == u"closed") {
+        const QPointer<TfrmChat> closing = friends;
         friends->close();
+        // A closed window goes away once the event loop runs.
+        QTRY_VERIFY_WITH_TIMEOUT(!closing, Patience);
+    }
     mainWindow().activateWindow();
 
     QPushButton* button = mainWindow().btWindows;
@@ -484,8 +532,8 @@ void ChatE2ETest::windowsMenuListsTheShownWindows()
     for (const QAction* item : menu->actions())
         captions << item->text();
     QVERIFY2(captions.contains(mainWindow().windowTitle()), qPrintable(captions.join('|')));
-    QCOMPARE(captions.contains("Chat"), chatShown);
-    QCOMPARE(captions.contains("Friends"), filteredShown);
+    QVERIFY(captions.contains("Chat"));
+    QCOMPARE(captions.contains("Friends"), filtered != u"closed");
     // The board's chat pane shows in the Boards tab, but it is no window of its own.
     QVERIFY(!captions.contains(TfrmChat::BoardPaneCaption));
 
@@ -511,13 +559,15 @@ void ChatE2ETest::tellInTheBackgroundShowsANotification()
         return bodies;
     };
     loginAs("bob");
-    QTRY_VERIFY_WITH_TIMEOUT(mainChat()->memOut->toPlainText().contains("Battle Mode On"),
-                             Patience);
-    mainChat()->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(mainChatText().contains("Battle Mode On"), Patience);
+    mainWindow().chat().showMainChat();
     QVERIFY(QTest::qWaitForWindowActive(mainChat()));
-    server().pushTo("bob", {"alice tells you: ping <b>"});
+    // What the user tells themself is no news.
+    server().pushTo("bob", {"bob tells you: note to self", "alice tells you: ping <b>"});
     QTRY_COMPARE_WITH_TIMEOUT(bodiesFromAlice(), QStringList{"ping &lt;b&gt;"}, Patience);
     QCOMPARE(m_notifications.received.last().application, QStringLiteral("Tolvaris 2.0 Quarndell"));
+    for (const NotificationReceiver::Notice& notice : m_notifications.received)
+        QVERIFY2(notice.body != u"note to self", qPrintable(notice.summary));
 
     // While the main window is active nothing is shown; notices arrive in order,
     // so the one after it proves that none came for it.

@@ -1,5 +1,12 @@
+#include "chat/ui/ChatMenu.h"
+#include "chat/ui/ChatPane.h"
 #include "chat/ui/TerminalMenu.h"
 #include "chat/ui/TerminalView.h"
+#include "chat/ui/TfrmChat.h"
+#include "session/CommandSender.h"
+#include "shell/MainChat.h"
+#include "shell/MainSession.h"
+#include "shell/MouseActionsController.h"
 #include "shell/TfrmMainChess.h"
 
 #include "ficsim/FakeFicsServer.h"
@@ -17,6 +24,8 @@ class MouseActionsE2ETest : public QObject
 private Q_SLOTS:
     void actionFromTheTerminalMenu_data();
     void actionFromTheTerminalMenu();
+    void rightClickInTheChatWaitsForTheChosenAction_data();
+    void rightClickInTheChatWaitsForTheChosenAction();
 };
 
 void MouseActionsE2ETest::actionFromTheTerminalMenu_data()
@@ -56,6 +65,60 @@ void MouseActionsE2ETest::actionFromTheTerminalMenu()
     QVERIFY(!session.server().receivedLines().contains("quit"));
     Q_EMIT menu->aboutToShow();
     QCOMPARE(menu->defaultAction(), menu->mnuMA[item]);
+}
+
+// A right click on a name in the chat window picks it and opens the chat menu;
+// only the action then chosen from the menu reaches the server.
+void MouseActionsE2ETest::rightClickInTheChatWaitsForTheChosenAction_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("chosen"); // -1: the menu is closed without a choice
+    QTest::addColumn<QList<QByteArray>>("sent");
+
+    QTest::newRow("observe is current, finger chosen")
+        << 3 << 5 << QList<QByteArray>{"Finger alice"};
+    QTest::newRow("observe is current, nothing chosen") << 3 << -1 << QList<QByteArray>{};
+    QTest::newRow("the current action chosen runs once")
+        << 5 << 5 << QList<QByteArray>{"Finger alice"};
+}
+
+void MouseActionsE2ETest::rightClickInTheChatWaitsForTheChosenAction()
+{
+    QFETCH(int, current);
+    QFETCH(int, chosen);
+    QFETCH(QList<QByteArray>, sent);
+
+    LoggedInWindow session;
+    QVERIFY(session.logIn());
+    TfrmMainChess& window = session.window();
+    window.mouseActions().actions().choose(current, {});
+    TfrmChat* chat = window.chat().frmChat();
+    window.chat().showMainChat();
+    QVERIFY(QTest::qWaitForWindowExposed(chat));
+    chat->takeLine("alice tells you: hi there", "ALICE", TextKind::Tell, "TELLS");
+    ChatPane* pane = chat->memOut;
+    pane->showPendingLines();
+    int line = pane->lineCount() - 1;
+    while (line > 0 && !pane->lineText(line).startsWith(u"alice tells you"))
+        --line;
+
+    QTest::mouseClick(pane->viewport(), Qt::RightButton, {},
+                      pane->pointRect({line, 2}).center() + QPoint(2, 0));
+    QTRY_VERIFY(chat->mnuChat->isVisible());
+    QCOMPARE(window.targetPlayer(), QStringLiteral("alice"));
+    if (chosen >= 0)
+        chat->mnuChat->mnuMA[std::size_t(chosen)]->trigger();
+    chat->mnuChat->hide();
+
+    // Commands reach the server in order: what came before this one is all there is.
+    window.session().commands().sendCommand(QStringLiteral("date"));
+    QVERIFY(session.waitForCommand("date"));
+    QList<QByteArray> aboutAlice;
+    for (const QByteArray& received : session.server().receivedLines()) {
+        if (received.endsWith(" alice"))
+            aboutAlice.append(received);
+    }
+    QCOMPARE(aboutAlice, sent);
 }
 
 QTEST_MAIN(MouseActionsE2ETest)

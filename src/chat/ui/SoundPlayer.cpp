@@ -6,6 +6,15 @@
 
 #include <utility>
 
+namespace {
+
+QUrl sourceOf(const QString& path)
+{
+    return path.startsWith(u':') ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
+}
+
+} // namespace
+
 SoundPlayer::SoundPlayer(SoundSettings& settings, QString programDirectory, QObject* parent)
     : QObject(parent), m_settings(settings), m_programDirectory(std::move(programDirectory))
 {
@@ -15,9 +24,8 @@ SoundPlayer::~SoundPlayer() = default;
 
 // A read of server text often brings several events at once (a flood of moves on
 // the observed boards brings dozens a second): each would cut the one before it
-// off before any of it is heard, after a look at its file on disk. The last one
-// asked for plays, once the read has been handled; an event set to no sound
-// leaves the others alone.
+// off before any of it is heard. The last one asked for plays, once the read has
+// been handled; an event set to no sound leaves the others alone.
 void SoundPlayer::playSound(const QString& name)
 {
     const int index = SoundSettings::indexOf(name);
@@ -30,17 +38,6 @@ void SoundPlayer::playSound(const QString& name)
 void SoundPlayer::playWaiting()
 {
     play(std::exchange(m_waiting, -1));
-}
-
-QSoundEffect* SoundPlayer::effectFor(const QString& path)
-{
-    if (QSoundEffect* known = m_effects.value(path))
-        return known;
-    auto* effect = new QSoundEffect(this);
-    effect->setSource(path.startsWith(u':') ? QUrl(QStringLiteral("qrc") + path)
-                                            : QUrl::fromLocalFile(path));
-    m_effects.insert(path, effect);
-    return effect;
 }
 
 void SoundPlayer::play(int index, bool testing)
@@ -57,6 +54,26 @@ void SoundPlayer::play(int index, bool testing)
     case SoundSettings::Choice::Kind::File:
         break;
     }
+    const QString path = pathFor(choice);
+    start(path);
+    m_lastPlayed = path;
+    Q_EMIT started(path);
+}
+
+void SoundPlayer::forgetFiles()
+{
+    m_paths.clear();
+    qDeleteAll(std::as_const(m_samples));
+    m_samples.clear();
+}
+
+// A flood of moves plays a sound a turn: the disk is asked once per file.
+QString SoundPlayer::pathFor(const SoundSettings::Choice& choice)
+{
+    // Two events may name the same missing file and stand in with different sounds.
+    const QString key = choice.file + u'\n' + choice.builtIn;
+    if (const auto known = m_paths.constFind(key); known != m_paths.cend())
+        return *known;
     bool fellBack = false;
     const QString path = SoundSettings::playablePath(choice, m_programDirectory, &fellBack);
     if (fellBack && m_log && !m_reported.contains(choice.file)) {
@@ -64,10 +81,39 @@ void SoundPlayer::play(int index, bool testing)
         m_log(QStringLiteral("Sound file %1 not found; the built-in sound plays instead.")
                   .arg(choice.file));
     }
+    m_paths.insert(key, path);
+    keepLoaded(path);
+    return path;
+}
+
+// Qt keeps a file's samples in memory only while an effect uses them. An effect
+// that holds them and never plays lets every new effect of that file start from
+// memory instead of reading and decoding the file again.
+void SoundPlayer::keepLoaded(const QString& path)
+{
+    if (m_samples.contains(path))
+        return;
+    auto* holder = new QSoundEffect(this);
+    holder->setSource(sourceOf(path));
+    m_samples.insert(path, holder);
+}
+
+// Each sound gets an effect of its own, gone once it has played: an effect
+// started again after it has played now and then stays silent for good.
+void SoundPlayer::start(const QString& path)
+{
     if (m_playing)
         m_playing->stop();
-    m_playing = effectFor(path);
-    m_playing->play();
-    m_lastPlayed = path;
-    Q_EMIT started(path);
+    auto* effect = new QSoundEffect(this);
+    connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+        if (!effect->isPlaying())
+            effect->deleteLater();
+    });
+    connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        if (effect->status() == QSoundEffect::Error)
+            effect->deleteLater();
+    });
+    effect->setSource(sourceOf(path));
+    effect->play();
+    m_playing = effect;
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
 #include <functional>
@@ -32,6 +33,10 @@ public:
     // Starts at once (the sounds dialog's test).
     void play(int index, bool testing = false);
 
+    // Files are looked up and read once; after the sounds dialog the files
+    // chosen there (or put into the folder meanwhile) are looked up afresh.
+    void forgetFiles();
+
     // The path last started: a file, a built-in sound, or empty for the beep.
     const QString& lastPlayed() const { return m_lastPlayed; }
 
@@ -39,14 +44,17 @@ Q_SIGNALS:
     void started(const QString& path);
 
 private:
-    QSoundEffect* effectFor(const QString& path);
+    QString pathFor(const SoundSettings::Choice& choice);
+    void keepLoaded(const QString& path);
+    void start(const QString& path);
     void playWaiting();
 
     SoundSettings& m_settings;
     QString m_programDirectory;
     std::function<void(const QString&)> m_log;
-    QHash<QString, QSoundEffect*> m_effects;
-    QSoundEffect* m_playing = nullptr;
+    QHash<QString, QString> m_paths;         // what a choice's file came to on disk
+    QHash<QString, QSoundEffect*> m_samples; // loaded, never played: see keepLoaded()
+    QPointer<QSoundEffect> m_playing;
     int m_waiting = -1; // the event to play when the burst has been handled
     QSet<QString> m_reported;
     QString m_lastPlayed;

@@ -107,6 +107,11 @@ void TfrmChat::wireControls()
     });
     connect(tabType, &QTabBar::currentChanged, this,
             [this](int index) { selectType(MessageType(index)); });
+    // Once the user names a recipient, tells from others no longer change it;
+    // emptying the box lets it follow them again.
+    connect(cmbTell->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_routing.recipientChosen = !text.trimmed().isEmpty(); });
+    connect(cmbTell, &QComboBox::activated, this, [this] { m_routing.recipientChosen = true; });
     connect(cmbTell, &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (text != text.toUpper()) {
             QLineEdit* edit = cmbTell->lineEdit();
@@ -299,10 +304,10 @@ void TfrmChat::sendAlias(int index)
 }
 
 void TfrmChat::takeLine(const QByteArray& line, const QByteArray& speaker, TextKind kind,
-                        const QByteArray& other)
+                        const QByteArray& other, bool fromUser)
 {
     const ChatWindowRouting::Outcome outcome = m_routing.takeLine(
-        line, speaker, kind, other, {isWindow() && isHidden(), m_boardsViewShown});
+        line, speaker, kind, other, {isWindow() && isHidden(), m_boardsViewShown}, fromUser);
     if (!outcome.taken)
         return;
     memOut->appendLine(ServerText::decode(line),
@@ -310,6 +315,8 @@ void TfrmChat::takeLine(const QByteArray& line, const QByteArray& speaker, TextK
                        m_fonts[TextKind::Links]);
     if (outcome.recipientAt >= 0)
         showNewRecipient(outcome.recipientAt, outcome.handle);
+    if (!outcome.replyTo.isEmpty())
+        cmbTell->setEditText(outcome.replyTo);
     switch (outcome.popUp) {
     case ChatWindowRouting::PopUp::Tell:
         openForComposing(MessageType::Tell, outcome.handle);

@@ -99,7 +99,7 @@ public:
 
     ChatWindowRouting& routing() override { return m_routing; }
     void takeLine(const QByteArray& line, const QByteArray& speaker, TextKind kind,
-                  const QByteArray& other) override;
+                  const QByteArray& other, bool fromUser = false) override;
 
     // The caption without the unread count.
     void setBaseCaption(const QString& caption);

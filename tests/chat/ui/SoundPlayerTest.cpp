@@ -30,6 +30,8 @@ private Q_SLOTS:
     void noneStaysSilent();
     void aBurstPlaysItsLastSound_data();
     void aBurstPlaysItsLastSound();
+    void everyPlayIsHeard_data();
+    void everyPlayIsHeard();
 
 private:
     PulseNullSink m_sink;
@@ -38,6 +40,8 @@ private:
 
 void SoundPlayerTest::initTestCase()
 {
+    if (!PulseNullSink::installed())
+        QSKIP("pulseaudio and parec are not installed (scripts/install-deps installs them)");
     QString error;
     QVERIFY2(m_sink.start(&error), qPrintable(error));
 }
@@ -147,6 +151,40 @@ void SoundPlayerTest::aBurstPlaysItsLastSound()
     QCoreApplication::processEvents();
     QCOMPARE(started.size(), 1);
     QCOMPARE(player.lastPlayed(), played);
+}
+
+// The same event again and again, each time once the one before has been
+// heard to its end: every one is heard.
+void SoundPlayerTest::everyPlayIsHeard_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("testing");
+    QTest::newRow("tells as they arrive") << QStringLiteral("Tells") << false;
+    QTest::newRow("moves as they arrive") << QStringLiteral("Moved") << false;
+    QTest::newRow("the sounds dialog's test") << QStringLiteral("Draw Request") << true;
+}
+
+void SoundPlayerTest::everyPlayIsHeard()
+{
+    QFETCH(QString, event);
+    QFETCH(bool, testing);
+    constexpr int Plays = 8;
+
+    SoundSettings settings;
+    SoundPlayer player(settings, m_programDirectory.path());
+    QString error;
+    QVERIFY2(m_sink.listen(&error), qPrintable(error));
+    for (int play = 1; play <= Plays; ++play) {
+        if (testing)
+            player.play(SoundSettings::indexOf(event), true);
+        else
+            player.playSound(event);
+        const bool heard = m_sink.heardBursts(play, Patience);
+        QVERIFY2(heard, qPrintable(QStringLiteral("play %1 heard as %2 sounds")
+                                       .arg(play)
+                                       .arg(m_sink.bursts())));
+    }
+    QCOMPARE(m_sink.bursts(), Plays);
 }
 
 QTEST_MAIN(SoundPlayerTest)

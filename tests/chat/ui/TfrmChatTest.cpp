@@ -141,7 +141,7 @@ void TfrmChatTest::tellIsSentAndEchoed()
 void TfrmChatTest::newSpeakersJoinTheRecipientListInOrder()
 {
     m_chat->selectType(MessageType::Tell);
-    m_chat->cmbTell->setEditText(QStringLiteral("HALF TYPED"));
+    QTest::keyClicks(m_chat->cmbTell->lineEdit(), QStringLiteral("half typed"));
     for (const char* speaker : {"ZED", "ANNA", "ZED", "MIA"}) {
         const QByteArray line = QByteArray(speaker) + " tells you: hi";
         m_chat->takeLine(line, speaker, TextKind::Tell, "TELLS");

@@ -40,6 +40,8 @@ private:
 
 void TfrmSoundsTest::initTestCase()
 {
+    if (!PulseNullSink::installed())
+        QSKIP("pulseaudio and parec are not installed (scripts/install-deps installs them)");
     QString error;
     QVERIFY2(m_sink.start(&error), qPrintable(error));
 }

@@ -2,6 +2,7 @@
 
 #include "support/HelperProcess.h"
 
+#include <QList>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,14 +18,23 @@ public:
     PulseNullSink& operator=(const PulseNullSink&) = delete;
     ~PulseNullSink();
 
+    // Whether the server and the recorder are installed at all.
+    static bool installed();
+
     bool start(QString* error);
     // Starts recording the monitor afresh, once what played before has ended.
     bool listen(QString* error);
     // Waits until the recording holds a sample above silence.
     bool heardSound(int timeoutMs);
+    // Sounds heard since listen(): runs of 100 ms windows whose loudest sample
+    // is above silence, apart by at least one quiet window.
+    int bursts();
+    // Waits until that many sounds were heard and the last has ended.
+    bool heardBursts(int count, int timeoutMs);
 
 private:
     bool loudestAboveSilence();
+    QList<bool> loudWindows();
 
     QTemporaryDir m_runtime;
     HelperProcess m_server;
