@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -361,15 +362,15 @@ void ConnectFlowTest::missingTimesealHelper()
     QVERIFY(m_view->saw("information Timeseal executable file " +
                         QDir(programFolder.path()).filePath("timeseal") +
                         " does not exist. Cannot use timeseal. \r\n"
-                        "Please uncheck timseal check box, and try again."));
-    QVERIFY(m_view->saw("button down"));
-    QVERIFY(m_view->progressShown());
-    QCOMPARE(int(m_rig->socket.state()), int(ServerSocket::State::Closed));
-
-    m_rig->flow.cancelConnecting();
+                        "Please uncheck timeseal check box, and try again."));
+    // The attempt is over with the box: nothing waits for the progress dialog's Cancel.
     QVERIFY(!m_view->progressShown());
+    QCOMPARE(m_view->calls.filter(QRegularExpression("^(en|dis)abled$")).last(),
+             QStringLiteral("enabled"));
     QCOMPARE(m_view->calls.last(), QStringLiteral("controls disconnected"));
     QVERIFY(m_view->saw("title Tolvaris 2.0 Quarndell: Disconnected"));
+    QCOMPARE(int(m_rig->socket.state()), int(ServerSocket::State::Closed));
+    QVERIFY(!m_rig->flow.isConnected());
 }
 
 void ConnectFlowTest::loginThroughTimesealRelay()
