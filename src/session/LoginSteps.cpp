@@ -107,6 +107,7 @@ void LoginSteps::sendInterfaceSetup()
     if (m_protocol == ServerProtocol::Fics) {
         m_sender.sendCommand(QStringLiteral("Set ptime 0"));
         m_sender.sendCommand(QStringLiteral("iSet gameinfo 1"));
+        m_sender.sendCommand(BlockModeCheck);
     } else if (m_protocol == ServerProtocol::Icc) {
         m_sender.sendCommand(QStringLiteral("Set prompt 1"));
     }

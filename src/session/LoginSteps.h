@@ -25,6 +25,9 @@ public:
     static inline const QString PasswordPrompt = QStringLiteral("Please enter password.");
     static inline const QString InterfaceName = ProductName;
     static inline const QString GuestPrefix = QStringLiteral("Tol");
+    // An empty block request: a server with block mode answers it silently, one
+    // without shows it at once, before any window asks for a list.
+    static inline const QString BlockModeCheck = QStringLiteral("iset block 1^999 iset block 0");
 
     LoginSteps(SecretCommandSender& sender, LoginQuestions& questions, QRandomGenerator& random);
     LoginSteps(const LoginSteps&) = delete;

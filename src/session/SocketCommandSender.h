@@ -22,6 +22,9 @@ public:
     SocketCommandSender& operator=(const SocketCommandSender&) = delete;
 
     void sendCommand(const QString& commands) override;
+    // The server has no block mode: block requests go out as plain commands
+    // (PlainRequest). Off again for each new connection.
+    void setPlainRequests(bool plain) { m_plainRequests = plain; }
     void sendSecretLine(const QString& line) override;
     // One command composed by a window (a tell whose text may hold "^"): it goes
     // out whole as one line.
@@ -36,4 +39,5 @@ private:
 
     ServerSocket& m_socket;
     const TraceLog& m_trace;
+    bool m_plainRequests = false;
 };

@@ -142,6 +142,8 @@ QList<QByteArray> ficsSetup(const QByteArray& handle)
             "Set autoflag 1",
             "Set ptime 0",
             "iSet gameinfo 1",
+            "iset block 1",
+            "999 iset block 0",
             "Set interface Tolvaris 2.0 Quarndell",
             "Set CShout 1",
             "Set Seek 1",
@@ -231,7 +233,7 @@ void ConnectFlowTest::registeredLoginAndTypedCommands()
     QCOMPARE(m_server->receivedLines(),
              (QList<QByteArray>{"alice", "alicepw"} + ficsSetup("alice")));
     m_rig->commands.sendCommand(QStringLiteral("tell alice hi^finger"));
-    QTRY_COMPARE(m_server->receivedLines().mid(15), (QList<QByteArray>{"tell alice hi", "finger"}));
+    QTRY_COMPARE(m_server->receivedLines().mid(17), (QList<QByteArray>{"tell alice hi", "finger"}));
 }
 
 void ConnectFlowTest::wrongPasswordIsAnsweredWithGuestNames()

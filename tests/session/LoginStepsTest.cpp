@@ -31,11 +31,19 @@ public:
     QList<QStringList> asked;
 };
 
-const QStringList FicsSetup{
-    "Set style 12",  "Set highlight 0", "Set autoflag 1",
-    "Set ptime 0",   "iSet gameinfo 1", "Set interface Tolvaris 2.0 Quarndell",
-    "Set CShout 1",  "Set Seek 1",      "Set Shout 1",
-    "Set Chanoff 0", "Set Open 1",      "Set seek 0"};
+const QStringList FicsSetup{"Set style 12",
+                             "Set highlight 0",
+                             "Set autoflag 1",
+                             "Set ptime 0",
+                             "iSet gameinfo 1",
+                             "iset block 1^999 iset block 0",
+                             "Set interface Tolvaris 2.0 Quarndell",
+                             "Set CShout 1",
+                             "Set Seek 1",
+                             "Set Shout 1",
+                             "Set Chanoff 0",
+                             "Set Open 1",
+                             "Set seek 0"};
 
 QString marker(const QString& handle)
 {
