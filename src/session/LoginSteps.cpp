@@ -14,6 +14,7 @@ const QByteArray MoveLoginMarker = QByteArrayLiteral("---> Move");
 // The server may log a guest in under another name than the one typed ("guest" becomes
 // "GuestXKQW"); this line names the handle of the session, with marks such as "(U)".
 const QByteArray SessionStart = QByteArrayLiteral("**** Starting FICS session as ");
+const QByteArray UnregisteredMark = QByteArrayLiteral("(U)");
 const QString HandlePlaceholder = QStringLiteral("%handle%");
 constexpr int TwoNameAttempts = 5;  // from the sixth guest name on, two pool names
 constexpr int AskUserAttempts = 10; // from the eleventh on, the user is asked
@@ -60,8 +61,10 @@ void LoginSteps::loginLine(const QByteArray& line, const QByteArray& firstWord, 
     if (firstWord == PasswordWord)
         answerPasswordPrompt();
     takeHandleFromSessionStart(line);
-    if (line.contains(GuestOffer))
+    if (line.contains(GuestOffer)) {
+        m_guest = true;
         m_sender.sendCommand(QString());
+    }
     if (promptSeen || line.contains(IccLoginMarker) || line.contains(MoveLoginMarker)) {
         m_state = LoginState::Ready;
         sendInterfaceSetup();
@@ -147,6 +150,8 @@ void LoginSteps::takeHandleFromSessionStart(const QByteArray& line)
         ++end;
     if (end > 0)
         m_handle = QString::fromLatin1(rest.left(end));
+    if (rest.mid(end).startsWith(UnregisteredMark))
+        m_guest = true;
 }
 
 void LoginSteps::raiseState(LoginState reached)

@@ -55,7 +55,14 @@ public:
 
     void resetGuestAttempts() { m_guestAttempts = 0; }
     int guestAttempts() const { return m_guestAttempts; }
-    void reset() { m_state = LoginState::Reset; }
+    void reset()
+    {
+        m_state = LoginState::Reset;
+        m_guest = false;
+    }
+    // The server let the user in as a guest (unregistered): it offered the guest entry
+    // or named the session's handle with "(U)".
+    bool isGuest() const { return m_guest; }
     void sessionConnected() { m_state = LoginState::Connected; }
 
     LoginState loginState() const override { return m_state; }
@@ -82,4 +89,5 @@ private:
     std::function<void(const QString&)> m_showTarget;
     int m_guestAttempts = 0;
     LoginState m_state = LoginState::Reset;
+    bool m_guest = false;
 };

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void savedTogglesAreSent();
     void serverChosenGuestNameIsUsed_data();
     void serverChosenGuestNameIsUsed();
+    void guestIsKnown_data();
+    void guestIsKnown();
     void nothingHappensAfterReady();
     void autoExecCommandsFromSection();
 
@@ -316,6 +318,40 @@ void LoginStepsTest::serverChosenGuestNameIsUsed()
     QCOMPARE(m_sender.lines.mid(m_sender.lines.size() - 2),
              (QStringList{"finger " + handle, marker(handle)}));
     QCOMPARE(shownTarget, handle);
+}
+
+void LoginStepsTest::guestIsKnown_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<bool>("guest");
+    QTest::newRow("registered login") << QByteArrayList{"login: ", "password: ",
+                                                        "**** Starting FICS session as alice ****"}
+                                      << false;
+    QTest::newRow("public server: offer and unregistered mark")
+        << QByteArrayList{"login: ", "Press return to enter the FICS as \"GuestXKQW\":",
+                          "**** Starting FICS session as GuestXKQW(U) ****"}
+        << true;
+    QTest::newRow("older server: only the offer")
+        << QByteArrayList{"login: ", "Press return to enter the FICS as \"guest\":"} << true;
+    QTest::newRow("unregistered mark alone")
+        << QByteArrayList{"login: ", "**** Starting FICS session as Zelda(U) ****"} << true;
+    QTest::newRow("other marks are titles, not guests")
+        << QByteArrayList{"login: ", "password: ", "**** Starting FICS session as Anna(TM) ****"}
+        << false;
+}
+
+void LoginStepsTest::guestIsKnown()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(bool, guest);
+    m_steps->setAccount("guest", "pw", ServerProtocol::Fics);
+    for (const QByteArray& line : lines)
+        feed(line);
+    feed("", true);
+    QCOMPARE(m_steps->isGuest(), guest);
+    // A new connection forgets it.
+    m_steps->reset();
+    QVERIFY(!m_steps->isGuest());
 }
 
 void LoginStepsTest::nothingHappensAfterReady()
