@@ -28,9 +28,10 @@ void MatchE2ETest::toolBarMatchChallengesANamedPlayer_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("mayPlayRated");
     QTest::addColumn<QByteArray>("sent");
-    QTest::newRow("registered player") << "alice" << "alicepw" << true
-                                       << QByteArray("Match bob 2 12 r");
-    QTest::newRow("guest") << "guest" << "" << false << QByteArray("Match bob 2 12 u");
+    QTest::newRow("registered player") << "alice"
+                                       << "alicepw" << true << QByteArray("Match bob 2 12 r");
+    QTest::newRow("guest") << "guest"
+                           << "" << false << QByteArray("Match bob 2 12 u");
 }
 
 void MatchE2ETest::toolBarMatchChallengesANamedPlayer()

@@ -84,8 +84,7 @@ void OlderServerE2ETest::infoButtonsFillTheirWindows_data()
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("title");
     QTest::newRow("Variables") << "btVariables"
-                               << QList<QByteArray>{"reply%%107143", "variables alice",
-                                                    "reply%%0"}
+                               << QList<QByteArray>{"reply%%107143", "variables alice", "reply%%0"}
                                << int(ListWindow::Vars) << "Variable Settings of alice";
     QTest::newRow("History") << "btHistory"
                              << QList<QByteArray>{"reply%%10051", "history alice", "reply%%0"}
@@ -96,10 +95,10 @@ void OlderServerE2ETest::infoButtonsFillTheirWindows_data()
     QTest::newRow("Journal") << "btJournal"
                              << QList<QByteArray>{"reply%%10260", "journal alice", "reply%%0"}
                              << int(ListWindow::Journal) << "Journal for  alice";
-    QTest::newRow("All Info") << "btAllInfo"
-                              << QList<QByteArray>{"reply%%5000", "finger alice ",
-                                                   "reply%%50051", "history alice ",
-                                                   "reply%%5000", "assess alice", "reply%%0"}
+    QTest::newRow("All Info") << "btAllInfo" << QList<QByteArray>{"reply%%5000",  "finger alice ",
+                                                                  "reply%%50051", "history alice ",
+                                                                  "reply%%5000",  "assess alice",
+                                                                  "reply%%0"}
                               << CommandsWindow << "Commands";
 }
 
@@ -113,12 +112,10 @@ void OlderServerE2ETest::infoButtonsFillTheirWindows()
     mainWindow().toolBars.TBToolbar2->findChild<QToolButton*>(button)->click();
     MainLists& lists = mainWindow().lists();
     QWidget* shown = window == CommandsWindow ? static_cast<QWidget*>(lists.commandsWindow())
-                     : window == int(ListWindow::Vars)
-                         ? static_cast<QWidget*>(lists.varsWindow())
-                         : lists.gameList(ListWindow(window));
+                     : window == int(ListWindow::Vars) ? static_cast<QWidget*>(lists.varsWindow())
+                                                       : lists.gameList(ListWindow(window));
     QTRY_VERIFY2_WITH_TIMEOUT(shown->isVisible(),
-                              server().receivedLines().mid(before).join('|').constData(),
-                              Patience);
+                              server().receivedLines().mid(before).join('|').constData(), Patience);
     QTRY_COMPARE_WITH_TIMEOUT(shown->windowTitle(), title, Patience);
     QCOMPARE(server().receivedLines().mid(before), sent);
 
@@ -136,10 +133,10 @@ void OlderServerE2ETest::infoButtonsFillTheirWindows()
             QCOMPARE(list->list->topLevelItem(1)->text(5).trimmed(), QStringLiteral("bob"));
     }
     // The replies are shown in the terminal; the requests' own echoes are not.
-    QTRY_VERIFY_WITH_TIMEOUT(mainWindow().memTerminal->toPlainText().contains(
-                                 title == "Commands" ? QStringLiteral("Statistics for alice")
-                                                     : QStringLiteral("alice")),
-                             Patience);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        mainWindow().memTerminal->toPlainText().contains(
+            title == "Commands" ? QStringLiteral("Statistics for alice") : QStringLiteral("alice")),
+        Patience);
     const QString terminal = mainWindow().memTerminal->toPlainText();
     QVERIFY2(!terminal.contains(u"Command has failed"), qPrintable(terminal.right(2000)));
     QVERIFY(!terminal.contains(u"com_iset: block"));

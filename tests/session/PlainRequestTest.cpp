@@ -29,16 +29,15 @@ void PlainRequestTest::translate_data()
     QTest::newRow("stored, journal and history keep their words and letter case")
         << QStringList{"iset block 1", "101 Stored bob", "102 journal bob", "100 History bob",
                        "999 iset block 0"}
-        << QStringList{"reply%%101127", "stored bob", "reply%%10260", "journal bob",
-                       "reply%%10051", "history bob", "reply%%0"};
+        << QStringList{"reply%%101127", "stored bob",  "reply%%10260", "journal bob",
+                       "reply%%10051",  "history bob", "reply%%0"};
     QTest::newRow("All Info: finger and assess have no list window, blanks are kept")
         << QStringList{"iset block 1", "500 finger t ", "500 history t ", "500 assess t",
                        "999 iset block 0"}
-        << QStringList{"reply%%5000", "finger t ", "reply%%50051", "history t ", "reply%%5000",
-                       "assess t", "reply%%0"};
-    QTest::newRow("empty handle")
-        << QStringList{"iset block 1", "107 vars ", "999 iset block 0"}
-        << QStringList{"reply%%107143", "variables ", "reply%%0"};
+        << QStringList{"reply%%5000", "finger t ", "reply%%50051", "history t ",
+                       "reply%%5000", "assess t",  "reply%%0"};
+    QTest::newRow("empty handle") << QStringList{"iset block 1", "107 vars ", "999 iset block 0"}
+                                  << QStringList{"reply%%107143", "variables ", "reply%%0"};
     QTest::newRow("the login's empty check sends nothing")
         << QStringList{"iset block 1", "999 iset block 0"} << QStringList{};
     QTest::newRow("a piece without an identifier is sent as it is")
@@ -68,18 +67,18 @@ void PlainRequestTest::markers_data()
     QTest::addColumn<QByteArray>("identifier");
     QTest::addColumn<QByteArray>("code");
     QTest::newRow("start marker echo of the older servers")
-        << QByteArray("reply%%107143: Command has failed.") << true << false
-        << QByteArray("107") << QByteArray("143");
+        << QByteArray("reply%%107143: Command has failed.") << true << false << QByteArray("107")
+        << QByteArray("143");
     QTest::newRow("start marker echo of the public server")
         << QByteArray("reply%%10051: Command not found.") << true << false << QByteArray("100")
         << QByteArray("51");
-    QTest::newRow("command without a list window") << QByteArray("reply%%5000: Command has failed.")
-                                                    << true << false << QByteArray("500")
-                                                    << QByteArray("0");
+    QTest::newRow("command without a list window")
+        << QByteArray("reply%%5000: Command has failed.") << true << false << QByteArray("500")
+        << QByteArray("0");
     QTest::newRow("end marker") << QByteArray("reply%%0: Command has failed.") << true << true
                                 << QByteArray() << QByteArray();
-    QTest::newRow("a mangled marker only ends") << QByteArray("reply%%1071431: x") << true
-                                                << true << QByteArray() << QByteArray();
+    QTest::newRow("a mangled marker only ends")
+        << QByteArray("reply%%1071431: x") << true << true << QByteArray() << QByteArray();
     QTest::newRow("marker inside other text is no marker")
         << QByteArray("bob tells you: reply%%107143") << false << false << QByteArray()
         << QByteArray();
@@ -143,8 +142,8 @@ void PlainRequestTest::blockModeRefusals_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("refuses");
     QTest::newRow("iset stub") << QByteArray("com_iset: block 1") << true;
-    QTest::newRow("closing request read as a command") << QByteArray("999: Command has failed.")
-                                                       << true;
+    QTest::newRow("closing request read as a command")
+        << QByteArray("999: Command has failed.") << true;
     QTest::newRow("public server's answer") << QByteArray("block set.") << false;
     QTest::newRow("another iset of the stub") << QByteArray("com_iset: gameinfo 1") << false;
     QTest::newRow("tagged command echo") << QByteArray("107: Command has failed.") << false;

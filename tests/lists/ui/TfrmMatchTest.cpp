@@ -41,13 +41,18 @@ void TfrmMatchTest::challengeNamesTheOpponentInTheTitle_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("okEnabled");
-    QTest::newRow("nobody named yet") << "" << "Match" << false;
-    QTest::newRow("a handle") << "Randy" << "Match Randy" << true;
-    QTest::newRow("blanks around a handle") << " bob " << "Match bob" << true;
-    QTest::newRow("a second command is no handle") << "bob^quit" << "Match bob^quit" << false;
-    QTest::newRow("two words are no handle") << "bob smith" << "Match bob smith" << false;
-    QTest::newRow("longer than a handle") << QString(18, u'a') << "Match " + QString(18, u'a')
-                                          << false;
+    QTest::newRow("nobody named yet") << ""
+                                      << "Match" << false;
+    QTest::newRow("a handle") << "Randy"
+                              << "Match Randy" << true;
+    QTest::newRow("blanks around a handle") << " bob "
+                                            << "Match bob" << true;
+    QTest::newRow("a second command is no handle") << "bob^quit"
+                                                   << "Match bob^quit" << false;
+    QTest::newRow("two words are no handle") << "bob smith"
+                                             << "Match bob smith" << false;
+    QTest::newRow("longer than a handle")
+        << QString(18, u'a') << "Match " + QString(18, u'a') << false;
 }
 
 void TfrmMatchTest::challengeNamesTheOpponentInTheTitle()
@@ -90,7 +95,8 @@ void TfrmMatchTest::cancelledChallengeSendsNothing()
 void TfrmMatchTest::seekHasNoOpponentField()
 {
     // After a challenge, a seek shows its own caption and needs no opponent.
-    answerNextModal(this, [](QWidget* modal) { static_cast<TfrmMatch*>(modal)->btnCancel->click(); });
+    answerNextModal(this,
+                    [](QWidget* modal) { static_cast<TfrmMatch*>(modal)->btnCancel->click(); });
     m_dialog->RunChallenge();
     answerNextModal(this, [](QWidget* modal) {
         auto* match = static_cast<TfrmMatch*>(modal);
