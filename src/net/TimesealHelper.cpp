@@ -53,7 +53,7 @@ QString missingMessage(ServerProtocol protocol, const QString& programFolder)
         protocol == ServerProtocol::Icc ? QStringLiteral("Timestamp") : QStringLiteral("Timeseal");
     return kind + QStringLiteral(" executable file ") + expectedPath(protocol, programFolder) +
            QStringLiteral(" does not exist. Cannot use timeseal. \r\n"
-                          "Please uncheck timseal check box, and try again.");
+                          "Please uncheck timeseal check box, and try again.");
 }
 
 QStringList arguments(const QString& address, const QString& port)

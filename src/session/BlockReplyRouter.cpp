@@ -11,13 +11,13 @@ using Destination = BlockReplyRouter::Destination;
 
 std::optional<ListWindow> listWindowFor(const QByteArray& code)
 {
-    if (code == "51")
+    if (code == BlockReplyRouter::HistoryCode)
         return ListWindow::History;
-    if (code == "127")
+    if (code == BlockReplyRouter::StoredCode)
         return ListWindow::Stored;
-    if (code == "60")
+    if (code == BlockReplyRouter::JournalCode)
         return ListWindow::Journal;
-    if (code == "143")
+    if (code == BlockReplyRouter::VarsCode)
         return ListWindow::Vars;
     return std::nullopt;
 }
@@ -64,7 +64,12 @@ const char* BlockReplyRouter::destinationName(Destination destination)
 BlockReplyRouter::Routed BlockReplyRouter::route(const QByteArray& raw)
 {
     m_trace.write(TraceLog::TraceFile, {">>>PROCESSPACKET DATAIN>>>", raw, "<<<<"}, true);
-    Routed routed{BlockReply::parse(raw), {}};
+    return route(BlockReply::parse(raw));
+}
+
+BlockReplyRouter::Routed BlockReplyRouter::route(BlockReply parsed)
+{
+    Routed routed{std::move(parsed), {}};
     const BlockReply& reply = routed.reply;
     const QList<QByteArray> lines = reply.lines();
     m_trace.write(TraceLog::ScopeFile,

@@ -22,6 +22,11 @@ public:
     };
 
     static inline const QByteArray SharedIdentifier = "500";
+    // The command codes of the replies that fill a list window.
+    static inline const QByteArray HistoryCode = "51";
+    static inline const QByteArray StoredCode = "127";
+    static inline const QByteArray JournalCode = "60";
+    static inline const QByteArray VarsCode = "143";
 
     BlockReplyRouter(ReplyWindowsSink& windows, const TraceLog& trace);
     BlockReplyRouter(const BlockReplyRouter&) = delete;
@@ -29,6 +34,8 @@ public:
 
     // Parses and routes one raw block; the reply's text is then shown in the terminal too.
     Routed route(const QByteArray& raw);
+    // Routes a reply that is already cut out (one collected from plain lines).
+    Routed route(BlockReply reply);
     // Brings up the Commands window when a reply of this event went there.
     void finishEvent();
 

@@ -113,8 +113,9 @@ void ConnectFlow::connectThroughHelper()
     const auto protocol = ServerProtocol(entry.Protocol);
     const QString helper = TimesealHelper::find(protocol, m_programFolder);
     if (helper.isEmpty()) {
-        // The progress dialog stays up until the user cancels it.
+        // Nothing will connect: the attempt ends with the box, the window usable again.
         m_view.showInformation(TimesealHelper::missingMessage(protocol, m_programFolder));
+        onSessionClosed(0);
         return;
     }
     TimesealHelper::start(helper, entry.Address, entry.Port);

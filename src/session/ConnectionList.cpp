@@ -58,13 +58,16 @@ QList<TConnection> ConnectionList::defaultEntries(QRandomGenerator& random)
     const QString guest = randomGuestHandle(random);
     const QString iccPort = QString::number(BasePort + random.bounded(IccPortSpread));
     const auto fics = int(ServerProtocol::Fics);
+    // No Timeseal helper comes with the program: an entry that wanted one could not
+    // connect until the user found the check box.
+    constexpr bool timeseal = false;
     return {
-        {QStringLiteral("freechess.org"), QString::number(BasePort), guest, QString(), true,
+        {QStringLiteral("freechess.org"), QString::number(BasePort), guest, QString(), timeseal,
          QStringLiteral("Fics"), fics},
-        {QStringLiteral("chessclub.com"), iccPort, QStringLiteral("g"), QString(), true,
+        {QStringLiteral("chessclub.com"), iccPort, QStringLiteral("g"), QString(), timeseal,
          QStringLiteral("ICC"), int(ServerProtocol::Icc)},
         {QStringLiteral("chess.unix-ag.uni-kl.de"), QString::number(BasePort), guest, QString(),
-         true, QStringLiteral("Eics"), fics},
+         timeseal, QStringLiteral("Eics"), fics},
     };
 }
 

@@ -15,6 +15,7 @@ const QByteArray MoveLoginMarker = QByteArrayLiteral("---> Move");
 // The server may log a guest in under another name than the one typed ("guest" becomes
 // "GuestXKQW"); this line names the handle of the session, with marks such as "(U)".
 const QByteArray SessionStart = QByteArrayLiteral("**** Starting FICS session as ");
+const QByteArray UnregisteredMark = QByteArrayLiteral("(U)");
 const QString HandlePlaceholder = QStringLiteral("%handle%");
 const QString SetupEndText =
     QStringLiteral(" ------------------------ Battle Mode On ------------------- ");
@@ -63,8 +64,10 @@ void LoginSteps::loginLine(const QByteArray& line, const QByteArray& firstWord, 
     if (firstWord == PasswordWord)
         answerPasswordPrompt();
     takeHandleFromSessionStart(line);
-    if (line.contains(GuestOffer))
+    if (line.contains(GuestOffer)) {
+        m_guest = true;
         m_sender.sendCommand(QString());
+    }
     if (promptSeen || line.contains(IccLoginMarker) || line.contains(MoveLoginMarker)) {
         m_state = LoginState::Ready;
         sendInterfaceSetup();
@@ -110,6 +113,7 @@ void LoginSteps::sendInterfaceSetup()
     if (m_protocol == ServerProtocol::Fics) {
         m_sender.sendCommand(QStringLiteral("Set ptime 0"));
         m_sender.sendCommand(QStringLiteral("iSet gameinfo 1"));
+        m_sender.sendCommand(BlockModeCheck);
     } else if (m_protocol == ServerProtocol::Icc) {
         m_sender.sendCommand(QStringLiteral("Set prompt 1"));
     }
@@ -160,6 +164,8 @@ void LoginSteps::takeHandleFromSessionStart(const QByteArray& line)
     qsizetype end = 0;
     while (end < rest.size() && rest[end] != ' ' && rest[end] != '(')
         ++end;
+    if (rest.mid(end).startsWith(UnregisteredMark))
+        m_guest = true;
     if (end == 0)
         return;
     const QByteArray word = rest.left(end);

@@ -25,6 +25,9 @@ public:
     static inline const QString PasswordPrompt = QStringLiteral("Please enter password.");
     static inline const QString InterfaceName = ProductName;
     static inline const QString GuestPrefix = QStringLiteral("Tol");
+    // An empty block request: a server with block mode answers it silently, one
+    // without shows it at once, before any window asks for a list.
+    static inline const QString BlockModeCheck = QStringLiteral("iset block 1^999 iset block 0");
 
     LoginSteps(SecretCommandSender& sender, LoginQuestions& questions, QRandomGenerator& random);
     LoginSteps(const LoginSteps&) = delete;
@@ -52,7 +55,14 @@ public:
 
     void resetGuestAttempts() { m_guestAttempts = 0; }
     int guestAttempts() const { return m_guestAttempts; }
-    void reset() { m_state = LoginState::Reset; }
+    void reset()
+    {
+        m_state = LoginState::Reset;
+        m_guest = false;
+    }
+    // The server let the user in as a guest (unregistered): it offered the guest entry
+    // or named the session's handle with "(U)".
+    bool isGuest() const { return m_guest; }
     void sessionConnected() { m_state = LoginState::Connected; }
 
     LoginState loginState() const override { return m_state; }
@@ -79,4 +89,5 @@ private:
     std::function<void(const QString&)> m_showTarget;
     int m_guestAttempts = 0;
     LoginState m_state = LoginState::Reset;
+    bool m_guest = false;
 };

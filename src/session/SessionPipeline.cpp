@@ -49,6 +49,7 @@ void SessionPipeline::connectionStarted()
     m_assembler.resetSession();
     m_blocks.reset();
     m_telnet.reset();
+    m_plainReplies.reset();
 }
 
 void SessionPipeline::connectionClosed()
@@ -90,10 +91,28 @@ QByteArray SessionPipeline::fontKey(QByteArrayView line, QByteArrayView firstWor
     }
 }
 
+// The answers that a plain request's markers and the block-mode check bring are ours,
+// not the user's: they stay out of the terminal.
+bool SessionPipeline::plainRequestAnswer(QByteArrayView line)
+{
+    if (PlainReplyCapture::refusesBlockMode(line)) {
+        Q_EMIT blockModeMissing();
+        return true;
+    }
+    if (!m_plainReplies.marker(line))
+        return false;
+    if (std::optional<BlockReply> reply = m_plainReplies.takeFinished()) {
+        Q_EMIT replyRouted(m_router.route(std::move(*reply)));
+        m_router.finishEvent();
+    }
+    return true;
+}
+
 void SessionPipeline::lineFinished()
 {
-    const bool suppressed = m_dispatcher.dispatch(m_assembler, LineDispatcher::Pass::First);
+    bool suppressed = m_dispatcher.dispatch(m_assembler, LineDispatcher::Pass::First);
     const QByteArrayView line = m_assembler.line();
+    suppressed = suppressed || plainRequestAnswer(line);
     if (suppressed) {
         if (m_sessionLog.isOpen())
             m_sessionLog.write(line.toByteArray() + CrLf);
@@ -104,8 +123,10 @@ void SessionPipeline::lineFinished()
         return;
     m_assembler.setPromptSeen(false);
 
-    ListCapture& capture = m_dispatcher.capture();
     const TextKind kind = m_assembler.kind();
+    if (m_plainReplies.isCollecting() && kind == TextKind::Normal)
+        m_plainReplies.take(line); // and shown, as a block reply's text is
+    ListCapture& capture = m_dispatcher.capture();
     if (capture.isRunning() && kind == TextKind::Normal && capture.take(line.toByteArray())) {
         Q_EMIT lineCaptured(QByteArray::fromRawData(line.data(), line.size()));
         return;

@@ -4,6 +4,7 @@
 #include "session/BlockReplyRouter.h"
 #include "session/LineAssembler.h"
 #include "session/LineDispatcher.h"
+#include "session/PlainReplyCapture.h"
 #include "session/ReplyQueue.h"
 #include "session/SessionReceivers.h"
 #include "session/TelnetFilter.h"
@@ -21,7 +22,9 @@ class TraceLog;
 //   reply queue --(one event later)--> reply router -> reply text -> lines
 //
 // Each finished line goes through the line dispatcher and then to the terminal,
-// the session log or a running list capture.
+// the session log or a running list capture. On a server without block mode the
+// requests go out as plain commands (PlainRequest); their replies are collected
+// from the shown lines and routed like blocks.
 class SessionPipeline : public QObject, private LineAssembler::Handler
 {
     Q_OBJECT
@@ -55,11 +58,14 @@ Q_SIGNALS:
     void lineSuppressed(const QByteArray& line);
     void lineCaptured(const QByteArray& line);
     void replyRouted(const BlockReplyRouter::Routed& routed);
+    // The server answered as one without block mode: requests must go out plain.
+    void blockModeMissing();
 
 private:
     void lineFinished() override;
     void flushPartialLine();
     void handleReplies();
+    bool plainRequestAnswer(QByteArrayView line);
 
     SessionReceivers m_receivers;
     const TraceLog& m_trace;
@@ -70,5 +76,6 @@ private:
     LineAssembler m_assembler;
     LineDispatcher m_dispatcher;
     BlockReplyRouter m_router;
+    PlainReplyCapture m_plainReplies;
     QByteArray m_shown; // the line being shown, with its CR LF
 };

@@ -1,6 +1,7 @@
 #include "session/SocketCommandSender.h"
 
 #include "net/ServerSocket.h"
+#include "session/PlainRequest.h"
 #include "session/TraceLog.h"
 
 SocketCommandSender::SocketCommandSender(ServerSocket& socket, const TraceLog& trace)
@@ -29,7 +30,10 @@ void SocketCommandSender::sendCommand(const QString& commands)
 {
     if (!m_socket.isConnected())
         return;
-    for (const QString& piece : splitCommands(commands)) {
+    QStringList pieces = splitCommands(commands);
+    if (m_plainRequests)
+        pieces = PlainRequest::translate(pieces);
+    for (const QString& piece : std::as_const(pieces)) {
         const QByteArray line = toServerBytes(piece) + '\n';
         sendLine(line, line);
     }

@@ -24,6 +24,9 @@ public:
     SocketCommandSender& operator=(const SocketCommandSender&) = delete;
 
     void sendCommand(const QString& commands) override;
+    // The server has no block mode: block requests go out as plain commands
+    // (PlainRequest). Off again for each new connection.
+    void setPlainRequests(bool plain) { m_plainRequests = plain; }
     void sendSecretLine(const QString& line) override;
     void noteRefused(const QString& reason) override;
     // Where refused commands are noted, one line each (the session log).
@@ -42,4 +45,5 @@ private:
     ServerSocket& m_socket;
     const TraceLog& m_trace;
     std::function<void(const QByteArray&)> m_refusalLog;
+    bool m_plainRequests = false;
 };

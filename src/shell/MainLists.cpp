@@ -98,7 +98,7 @@ void MainLists::wireSeeks()
         item->setEnabled(true);
     m_window.toolBars.spdSeek->setEnabled(true);
     connect(menus.mnuSeek, &QAction::triggered, this, &MainLists::seek);
-    connect(m_window.toolBars.spdSeek, &QToolButton::clicked, this, &MainLists::seek);
+    connect(m_window.toolBars.spdSeek, &QToolButton::clicked, this, &MainLists::challenge);
     connect(m_sought->btSeek, &QPushButton::clicked, this, &MainLists::seek);
     connect(menus.mnuSoughtGraph, &QAction::triggered, this, &MainLists::editSoughtOptions);
     connect(m_sought->btOptions, &QPushButton::clicked, this, &MainLists::editSoughtOptions);
@@ -272,9 +272,24 @@ void MainLists::showCommandsWindow()
 
 void MainLists::seek()
 {
-    const QString options = m_match->Run(QStringLiteral("Seek"));
+    const QString options = matchOptions(QStringLiteral("Seek"));
     if (!options.isEmpty())
         commands().sendCommand(QStringLiteral("Seek ") + options);
+}
+
+QString MainLists::matchOptions(const QString& caption)
+{
+    m_match->setGuest(m_window.session().login().isGuest());
+    return m_match->Run(caption);
+}
+
+void MainLists::challenge()
+{
+    m_match->setGuest(m_window.session().login().isGuest());
+    const TfrmMatch::Challenge challenge = m_match->RunChallenge();
+    if (!challenge.options.isEmpty())
+        commands().sendCommand(QStringLiteral("Match ") + challenge.opponent + u' ' +
+                               challenge.options);
 }
 
 void MainLists::showPlayerMenu(const QString& handle, const QPoint& globalPos)

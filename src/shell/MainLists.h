@@ -50,6 +50,11 @@ public:
     const SeekTable& seekTable() const { return m_seeks; }
 
     void seek();
+    // The tool bar's Match: a challenge of a player named in the match dialog.
+    void challenge();
+    // The match dialog's options for this caption (a seek or a challenge of a known
+    // handle), with rated games left out for a guest; empty when cancelled.
+    QString matchOptions(const QString& caption);
     void editSoughtOptions();
     void editLists();
     void editPresets();

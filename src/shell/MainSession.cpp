@@ -21,9 +21,13 @@ MainSession::MainSession(TerminalSink& terminal, ChatSink& chat, SoundSink& soun
     QObject::connect(&m_socket, &ServerSocket::dataAvailable, &m_pipeline,
                      [this] { m_pipeline.chunkIntake(m_socket.receiveAll()); });
     QObject::connect(&m_socket, &ServerSocket::sessionConnected, &m_pipeline, [this](int error) {
-        if (error == 0)
+        if (error == 0) {
             m_pipeline.connectionStarted();
+            m_commands.setPlainRequests(false);
+        }
     });
+    QObject::connect(&m_pipeline, &SessionPipeline::blockModeMissing, &m_pipeline,
+                     [this] { m_commands.setPlainRequests(true); });
     QObject::connect(&m_socket, &ServerSocket::sessionClosed, &m_pipeline,
                      [this] { m_pipeline.connectionClosed(); });
 }

@@ -56,7 +56,7 @@ void MainToolBars::build(QMainWindow* window)
     btChat = button(TBToolbar1, QStringLiteral("btChat"), QStringLiteral("Chat"), QString(),
                     false);
     spdSeek = button(TBToolbar1, QStringLiteral("spdSeek"), QStringLiteral("Match"),
-                     QStringLiteral("Seek|Posts an ad to play a game."), false);
+                     QStringLiteral("Match|Challenges a player to a game."), false);
     spdAccept = button(TBToolbar1, QStringLiteral("spdAccept"), QStringLiteral("Accept"),
                        QStringLiteral("Accept|Accepts an offer."), false);
     spdDecline = button(TBToolbar1, QStringLiteral("spdDecline"), QStringLiteral("Decline"),

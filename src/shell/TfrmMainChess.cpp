@@ -221,7 +221,7 @@ void TfrmMainChess::wireMouseActions()
     m_mouseActions->serveMenu(mnuTerminal, items, [this] { return m_targetPlayer; });
     m_chat->serveMouseActions(*m_mouseActions);
     m_mouseActions->setMatchOptions([this](const QString& matchCommand) {
-        return m_listsWiring->matchDialog()->Run(matchCommand);
+        return m_listsWiring->matchOptions(matchCommand);
     });
     menus.mnuMouseActions->setEnabled(true);
     connect(menus.mnuMouseActions, &QAction::triggered, m_mouseActions,

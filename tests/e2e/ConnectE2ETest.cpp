@@ -95,12 +95,6 @@ enum class CancelWay
     CloseBox
 };
 
-enum class Stall
-{
-    ProxyNeverAnswers,
-    TimesealHelperMissing
-};
-
 } // namespace
 
 class ConnectE2ETest : public QObject
@@ -122,6 +116,7 @@ private Q_SLOTS:
     void loginThroughTimesealRelay();
     void cancelWhileConnecting_data();
     void cancelWhileConnecting();
+    void missingTimesealHelperEndsTheAttempt();
     void guestRenamedByTheServer();
     void savedSilenceAndOpenStatesAreSent();
     void programConnectsAtStartAsGuest();
@@ -171,9 +166,10 @@ void ConnectE2ETest::guestLoginThroughTheDialog()
     QCOMPARE(
         server().receivedLines(),
         (QList<QByteArray>{"TolFenrir", "", "Set style 12", "Set highlight 0", "Set autoflag 1",
-                           "Set ptime 0", "iSet gameinfo 1", "Set interface Tolvaris 2.0 Quarndell",
-                           "Set CShout 1", "Set Seek 1", "Set Shout 1", "Set Chanoff 0",
-                           "Set Open 1", "Set seek 0", "tell TolFenrir" + Marker}));
+                           "Set ptime 0", "iSet gameinfo 1", "iset block 1", "999 iset block 0",
+                           "Set interface Tolvaris 2.0 Quarndell", "Set CShout 1", "Set Seek 1",
+                           "Set Shout 1", "Set Chanoff 0", "Set Open 1", "Set seek 0",
+                           "tell TolFenrir" + Marker}));
     QCOMPARE(mainWindow().windowTitle(), QStringLiteral("Tolvaris 2.0 Quarndell: Fics"));
     QCOMPARE(mainWindow().windowIconText(), QStringLiteral("Fics"));
     QTRY_VERIFY(mainWindow().memTerminal->toPlainText().contains(
@@ -317,42 +313,22 @@ void ConnectE2ETest::loginThroughTimesealRelay()
 
 void ConnectE2ETest::cancelWhileConnecting_data()
 {
-    QTest::addColumn<Stall>("stall");
     QTest::addColumn<CancelWay>("way");
-    QTest::newRow("Cancel button while the proxy never answers")
-        << Stall::ProxyNeverAnswers << CancelWay::Button;
-    QTest::newRow("Escape while the proxy never answers")
-        << Stall::ProxyNeverAnswers << CancelWay::Escape;
-    QTest::newRow("close box while the proxy never answers")
-        << Stall::ProxyNeverAnswers << CancelWay::CloseBox;
-    QTest::newRow("Cancel button after the missing helper was reported")
-        << Stall::TimesealHelperMissing << CancelWay::Button;
+    QTest::newRow("Cancel button while the proxy never answers") << CancelWay::Button;
+    QTest::newRow("Escape while the proxy never answers") << CancelWay::Escape;
+    QTest::newRow("close box while the proxy never answers") << CancelWay::CloseBox;
 }
 
 void ConnectE2ETest::cancelWhileConnecting()
 {
-    QFETCH(Stall, stall);
     QFETCH(CancelWay, way);
-    QStringList boxes;
-    if (stall == Stall::TimesealHelperMissing)
-        boxes << "Tolvaris 2.0 Quarndell | Timeseal executable file " +
-                     m_session->filePath("timeseal") +
-                     " does not exist. Cannot use timeseal. \r\n"
-                     "Please uncheck timseal check box, and try again.";
     SilentProxy proxy;
     QVERIFY(proxy.listen());
-    TConnection entry = m_session->entry("alice", "alicepw");
-    FirewallSettings firewall;
-    if (stall == Stall::ProxyNeverAnswers)
-        firewall =
-            FirewallSettings{true, "127.0.0.1", QString::number(proxy.port()), "5", {}, {}, false};
-    else
-        entry.Timeseal = true;
-    m_session->writeEntry(entry, firewall);
+    const FirewallSettings firewall{
+        true, "127.0.0.1", QString::number(proxy.port()), "5", {}, {}, false};
+    m_session->writeEntry(m_session->entry("alice", "alicepw"), firewall);
     connectWithoutDialog();
-    if (stall == Stall::ProxyNeverAnswers)
-        QTRY_VERIFY_WITH_TIMEOUT(proxy.hasClient(), 20000);
-    QTRY_COMPARE(m_boxes->seen, boxes);
+    QTRY_VERIFY_WITH_TIMEOUT(proxy.hasClient(), 20000);
     TfrmCancelMessage* progress = shownProgressDialog();
     QVERIFY(progress);
     QVERIFY(!mainWindow().isEnabled());
@@ -376,7 +352,27 @@ void ConnectE2ETest::cancelWhileConnecting()
     QVERIFY(!mainWindow().toolBars.spdConnect->isChecked());
     QVERIFY(mainWindow().menus.mnuConnect->isEnabled());
     QCOMPARE(mainWindow().session().socket().state(), ServerSocket::State::Closed);
-    QCOMPARE(m_boxes->seen, boxes);
+    QVERIFY(m_boxes->seen.isEmpty());
+}
+
+void ConnectE2ETest::missingTimesealHelperEndsTheAttempt()
+{
+    TConnection entry = m_session->entry("alice", "alicepw");
+    entry.Timeseal = true;
+    m_session->writeEntry(entry, {});
+    connectWithoutDialog();
+    const QStringList box{"Tolvaris 2.0 Quarndell | Timeseal executable file " +
+                          m_session->filePath("timeseal") +
+                          " does not exist. Cannot use timeseal. \r\n"
+                          "Please uncheck timeseal check box, and try again."};
+    QTRY_COMPARE(m_boxes->seen, box);
+    // Once the box is closed the window is usable: no progress dialog waits for Cancel.
+    QTRY_VERIFY(mainWindow().isEnabled());
+    QVERIFY(!shownProgressDialog());
+    QCOMPARE(mainWindow().windowTitle(), QStringLiteral("Tolvaris 2.0 Quarndell: Disconnected"));
+    QVERIFY(!mainWindow().toolBars.spdConnect->isChecked());
+    QVERIFY(mainWindow().menus.mnuConnect->isEnabled());
+    QCOMPARE(mainWindow().session().socket().state(), ServerSocket::State::Closed);
 }
 
 void ConnectE2ETest::guestRenamedByTheServer()

@@ -112,7 +112,7 @@ void TimesealHelperTest::missingHelperMessageNamesThePath()
     QCOMPARE(TimesealHelper::missingMessage(ServerProtocol(protocol), m_programFolder.path()),
              start + " executable file " + QDir(m_programFolder.path()).filePath(file) +
                  " does not exist. Cannot use timeseal. \r\n"
-                 "Please uncheck timseal check box, and try again.");
+                 "Please uncheck timeseal check box, and try again.");
 }
 
 void TimesealHelperTest::startsDetachedWithRelayArguments()

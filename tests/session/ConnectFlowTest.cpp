@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -141,6 +142,8 @@ QList<QByteArray> ficsSetup(const QByteArray& handle)
             "Set autoflag 1",
             "Set ptime 0",
             "iSet gameinfo 1",
+            "iset block 1",
+            "999 iset block 0",
             "Set interface Tolvaris 2.0 Quarndell",
             "Set CShout 1",
             "Set Seek 1",
@@ -230,7 +233,7 @@ void ConnectFlowTest::registeredLoginAndTypedCommands()
     QCOMPARE(m_server->receivedLines(),
              (QList<QByteArray>{"alice", "alicepw"} + ficsSetup("alice")));
     m_rig->commands.sendCommand(QStringLiteral("tell alice hi^finger"));
-    QTRY_COMPARE(m_server->receivedLines().mid(15), (QList<QByteArray>{"tell alice hi", "finger"}));
+    QTRY_COMPARE(m_server->receivedLines().mid(17), (QList<QByteArray>{"tell alice hi", "finger"}));
 }
 
 void ConnectFlowTest::wrongPasswordIsAnsweredWithGuestNames()
@@ -361,15 +364,15 @@ void ConnectFlowTest::missingTimesealHelper()
     QVERIFY(m_view->saw("information Timeseal executable file " +
                         QDir(programFolder.path()).filePath("timeseal") +
                         " does not exist. Cannot use timeseal. \r\n"
-                        "Please uncheck timseal check box, and try again."));
-    QVERIFY(m_view->saw("button down"));
-    QVERIFY(m_view->progressShown());
-    QCOMPARE(int(m_rig->socket.state()), int(ServerSocket::State::Closed));
-
-    m_rig->flow.cancelConnecting();
+                        "Please uncheck timeseal check box, and try again."));
+    // The attempt is over with the box: nothing waits for the progress dialog's Cancel.
     QVERIFY(!m_view->progressShown());
+    QCOMPARE(m_view->calls.filter(QRegularExpression("^(en|dis)abled$")).last(),
+             QStringLiteral("enabled"));
     QCOMPARE(m_view->calls.last(), QStringLiteral("controls disconnected"));
     QVERIFY(m_view->saw("title Tolvaris 2.0 Quarndell: Disconnected"));
+    QCOMPARE(int(m_rig->socket.state()), int(ServerSocket::State::Closed));
+    QVERIFY(!m_rig->flow.isConnected());
 }
 
 void ConnectFlowTest::loginThroughTimesealRelay()

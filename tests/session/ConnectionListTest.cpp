@@ -96,7 +96,7 @@ void ConnectionListTest::freshFileGivesTheThreeDefaultEntries()
     QCOMPARE(third.Protocol, 0);
 
     for (const TConnection& entry : list.entries()) {
-        QVERIFY(entry.Timeseal);
+        QVERIFY2(!entry.Timeseal, "no Timeseal helper comes with the program");
         QVERIFY(entry.Password.isEmpty());
     }
     QCOMPARE(list.firewall(), FirewallSettings());

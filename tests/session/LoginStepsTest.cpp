@@ -33,11 +33,19 @@ public:
     QList<QStringList> asked;
 };
 
-const QStringList FicsSetup{
-    "Set style 12",  "Set highlight 0", "Set autoflag 1",
-    "Set ptime 0",   "iSet gameinfo 1", "Set interface Tolvaris 2.0 Quarndell",
-    "Set CShout 1",  "Set Seek 1",      "Set Shout 1",
-    "Set Chanoff 0", "Set Open 1",      "Set seek 0"};
+const QStringList FicsSetup{"Set style 12",
+                             "Set highlight 0",
+                             "Set autoflag 1",
+                             "Set ptime 0",
+                             "iSet gameinfo 1",
+                             "iset block 1^999 iset block 0",
+                             "Set interface Tolvaris 2.0 Quarndell",
+                             "Set CShout 1",
+                             "Set Seek 1",
+                             "Set Shout 1",
+                             "Set Chanoff 0",
+                             "Set Open 1",
+                             "Set seek 0"};
 
 QString marker(const QString& handle)
 {
@@ -68,6 +76,8 @@ private Q_SLOTS:
     void hostileSessionNameGoesIntoNoCommand_data();
     void hostileSessionNameGoesIntoNoCommand();
     void iccHandlesMayHoldDigitsAndDashes();
+    void guestIsKnown_data();
+    void guestIsKnown();
     void nothingHappensAfterReady();
     void autoExecCommandsFromSection();
 
@@ -354,6 +364,40 @@ void LoginStepsTest::iccHandlesMayHoldDigitsAndDashes()
     QCOMPARE(m_sender.lines.mid(m_sender.lines.size() - 2),
              (QStringList{"finger Bob-12", marker("Bob-12")}));
     QVERIFY(m_sender.refused.isEmpty());
+}
+
+void LoginStepsTest::guestIsKnown_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<bool>("guest");
+    QTest::newRow("registered login") << QByteArrayList{"login: ", "password: ",
+                                                        "**** Starting FICS session as alice ****"}
+                                      << false;
+    QTest::newRow("public server: offer and unregistered mark")
+        << QByteArrayList{"login: ", "Press return to enter the FICS as \"GuestXKQW\":",
+                          "**** Starting FICS session as GuestXKQW(U) ****"}
+        << true;
+    QTest::newRow("older server: only the offer")
+        << QByteArrayList{"login: ", "Press return to enter the FICS as \"guest\":"} << true;
+    QTest::newRow("unregistered mark alone")
+        << QByteArrayList{"login: ", "**** Starting FICS session as Zelda(U) ****"} << true;
+    QTest::newRow("other marks are titles, not guests")
+        << QByteArrayList{"login: ", "password: ", "**** Starting FICS session as Anna(TM) ****"}
+        << false;
+}
+
+void LoginStepsTest::guestIsKnown()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(bool, guest);
+    m_steps->setAccount("guest", "pw", ServerProtocol::Fics);
+    for (const QByteArray& line : lines)
+        feed(line);
+    feed("", true);
+    QCOMPARE(m_steps->isGuest(), guest);
+    // A new connection forgets it.
+    m_steps->reset();
+    QVERIFY(!m_steps->isGuest());
 }
 
 void LoginStepsTest::nothingHappensAfterReady()

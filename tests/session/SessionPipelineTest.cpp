@@ -2,6 +2,8 @@
 
 #include "support/ReplayEvents.h"
 
+#include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 using ReplayEvents::line;
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void longLineKeepsItsLimit();
     void replyTextFollowsThePlainTextOfItsChunk();
     void connectionStartDropsUnfinishedState();
+    void olderServerShowsItHasNoBlockMode();
+    void plainRepliesAreRoutedBetweenMarkerEchoes();
     void fontKeys_data();
     void fontKeys();
 };
@@ -137,6 +141,51 @@ void SessionPipelineTest::connectionStartDropsUnfinishedState()
     harness.feed(QByteArray("fresh\n\r"));
     QCOMPARE(harness.events("reply").size(), 0);
     QCOMPARE(harness.events("line"), QByteArrayList{line("fresh")});
+}
+
+void SessionPipelineTest::olderServerShowsItHasNoBlockMode()
+{
+    // A session of the older server: tagged requests, and its "iset" only repeats its words.
+    QFile capture(QStringLiteral(TOLVARIS_FIXTURES_DIR "/fics/m_tagged_no_block.A.raw"));
+    QVERIFY(capture.open(QIODevice::ReadOnly));
+    PipelineHarness harness;
+    QSignalSpy missing(&harness.pipeline(), &SessionPipeline::blockModeMissing);
+    harness.feed(capture.readAll());
+    QVERIFY(missing.count() > 0);
+    const QByteArrayList shown = harness.events("line");
+    for (const QByteArray& event : shown)
+        QVERIFY2(!event.contains("com_iset") && !event.contains("999:"), event.constData());
+    QVERIFY(harness.events("suppressed").contains(ReplayEvents::suppressed("com_iset: block 1")));
+
+    PipelineHarness publicServer;
+    QSignalSpy notMissing(&publicServer.pipeline(), &SessionPipeline::blockModeMissing);
+    publicServer.feed(QByteArray("block set.\n\rfics% \x15\x16\x16" "fics% 99956block unset."
+                                 "\n\rfics% "));
+    QCOMPARE(notMissing.count(), 0);
+}
+
+void SessionPipelineTest::plainRepliesAreRoutedBetweenMarkerEchoes()
+{
+    PipelineHarness harness;
+    harness.feed(QByteArray("fics% reply%%107143: Command has failed.\n\r"
+                            "fics% Variable settings of alice:\n\r"
+                            "   time=2      inc=12\n\r"
+                            "\n\rbob tells you: hi\n\r"
+                            "fics% reply%%0: Command has failed.\n\rfics% "));
+    QCOMPARE(harness.events("suppressed"),
+             (QByteArrayList{ReplayEvents::suppressed("reply%%107143: Command has failed."),
+                             ReplayEvents::suppressed("reply%%0: Command has failed.")}));
+    QCOMPARE(harness.events("line"),
+             (QByteArrayList{line("Variable settings of alice:"), line("   time=2      inc=12"),
+                             line(""), line("bob tells you: hi", 2, "BOB")}));
+    const QByteArrayList replies = harness.events("reply");
+    QCOMPARE(replies.size(), 1);
+    QVERIFY2(replies[0].startsWith("{\"ev\":\"reply\",\"id\":\"107\",\"code\":\"143\","
+                                   "\"to\":[\"vars\"]"),
+             replies[0].constData());
+    // The tell that came in between is no part of the reply.
+    QVERIFY(replies[0].contains("time=2"));
+    QVERIFY(!replies[0].contains("tells you"));
 }
 
 void SessionPipelineTest::fontKeys_data()

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void encodesTypedCharacters_data();
     void encodesTypedCharacters();
     void secretLineIsMaskedInTheTrace();
+    void requestsGoOutPlainWithoutBlockMode();
     void wholeLineKeepsItsCaret();
     void literalCommandIsOneLineOrNone_data();
     void literalCommandIsOneLineOrNone();
@@ -123,6 +124,21 @@ void SocketCommandSenderTest::encodesTypedCharacters()
     SocketCommandSender sender(*m_socket, *m_trace);
     sender.sendCommand(typed);
     QTRY_COMPARE(m_server->received(), sent);
+}
+
+void SocketCommandSenderTest::requestsGoOutPlainWithoutBlockMode()
+{
+    connectSocket();
+    SocketCommandSender sender(*m_socket, *m_trace);
+    sender.setPlainRequests(true);
+    sender.sendCommand(QStringLiteral("iset block 1^107 vars Bob^999 iset block 0"));
+    sender.sendCommand(QStringLiteral("tell Bob x^2"));
+    const QByteArray plain("reply%%107143\nvariables Bob\nreply%%0\ntell Bob x\n2\n");
+    QTRY_COMPARE(m_server->received(), plain);
+    sender.setPlainRequests(false);
+    sender.sendCommand(QStringLiteral("iset block 1^107 vars Bob^999 iset block 0"));
+    QTRY_COMPARE(m_server->received(),
+                 plain + "iset block 1\n107 vars Bob\n999 iset block 0\n");
 }
 
 void SocketCommandSenderTest::secretLineIsMaskedInTheTrace()

@@ -211,7 +211,8 @@ void ReplayToolTest::loginStepsAnswerThePrompts_data()
     QTest::newRow("guest login, FICS set-up")
         << dir + "a1_guest_login.G.raw" << "fics"
         << QStringList{"Tol*", "", "Set style 12", "Set highlight 0", "Set autoflag 1",
-                       "Set ptime 0", "iSet gameinfo 1", "Set interface Tolvaris 2.0 Quarndell"};
+                       "Set ptime 0", "iSet gameinfo 1", "iset block 1^999 iset block 0",
+                       "Set interface Tolvaris 2.0 Quarndell"};
     QTest::newRow("registered name, the password is never shown")
         << dir + "a3_registered_login.A.raw" << "icc"
         << QStringList{"Tol*", "********", "Set style 12", "Set highlight 0", "Set autoflag 1",

@@ -1,5 +1,6 @@
 #include "lists/ui/TfrmMatch.h"
 
+#include "session/CommandWord.h"
 #include "widgets/ControlHint.h"
 
 #include <QApplication>
@@ -46,7 +47,8 @@ QSpinBox* timeField(const QString& name, const QString& text)
 } // namespace
 
 TfrmMatch::TfrmMatch(QWidget* parent)
-    : QDialog(parent), txtWild(new QLineEdit(QStringLiteral("Wild "))),
+    : QDialog(parent), laOpponent(new QLabel(QStringLiteral("&Opponent:"))),
+      txtOpponent(new QLineEdit), txtWild(new QLineEdit(QStringLiteral("Wild "))),
       spnTime(timeField(QStringLiteral("spnTime"),
                         QStringLiteral("Enter the base time in minutes for the game."))),
       spnInc(timeField(QStringLiteral("spnInc"),
@@ -54,10 +56,18 @@ TfrmMatch::TfrmMatch(QWidget* parent)
       txtAdditional(new QLineEdit), btnOK(new QPushButton(QStringLiteral("OK"))),
       btnCancel(new QPushButton(QStringLiteral("Cancel"))),
       btnRename(new QPushButton(QStringLiteral("Rename"))), tabMatch(new QTabBar),
-      m_type(new QButtonGroup(this)), m_rated(new QButtonGroup(this)),
-      m_color(new QButtonGroup(this))
+      m_opponentRow(new QWidget), m_type(new QButtonGroup(this)),
+      m_rated(new QButtonGroup(this)), m_color(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("frmMatch"));
+    txtOpponent->setObjectName(QStringLiteral("txtOpponent"));
+    ControlHint::apply(txtOpponent, QStringLiteral("Enter the handle of the player to challenge."));
+    laOpponent->setBuddy(txtOpponent);
+    auto* opponentRow = new QHBoxLayout(m_opponentRow);
+    opponentRow->setContentsMargins(0, 0, 0, 0);
+    opponentRow->addWidget(laOpponent);
+    opponentRow->addWidget(txtOpponent, 1);
+    m_opponentRow->hide();
     txtWild->setObjectName(QStringLiteral("txtWild"));
     ControlHint::apply(txtWild, QStringLiteral("Enter the type of game, for example Wild 5."));
     txtAdditional->setObjectName(QStringLiteral("txtAdditional"));
@@ -113,6 +123,7 @@ TfrmMatch::TfrmMatch(QWidget* parent)
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
     auto* column = new QVBoxLayout(this);
+    column->addWidget(m_opponentRow);
     column->addWidget(rgpType);
     column->addLayout(middle);
     column->addWidget(additional);
@@ -122,6 +133,7 @@ TfrmMatch::TfrmMatch(QWidget* parent)
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnRename, &QPushButton::clicked, this, &TfrmMatch::rename);
+    connect(txtOpponent, &QLineEdit::textChanged, this, &TfrmMatch::opponentChanged);
     connect(tabMatch, &QTabBar::currentChanged, this, &TfrmMatch::tabSelected);
     connect(m_type, &QButtonGroup::idClicked, this, &TfrmMatch::typeChosen);
     for (QSpinBox* field : {spnTime, spnInc}) {
@@ -163,14 +175,55 @@ void TfrmMatch::loadProfiles()
 
 QString TfrmMatch::Run(const QString& caption)
 {
+    setWindowTitle(caption);
+    m_opponentRow->hide();
+    btnOK->setEnabled(true);
+    return runDialog();
+}
+
+TfrmMatch::Challenge TfrmMatch::RunChallenge()
+{
+    m_opponentRow->show();
+    opponentChanged();
+    txtOpponent->setFocus();
+    txtOpponent->selectAll();
+    QString options = runDialog();
+    if (options.isEmpty())
+        return {};
+    return {CommandWord::handle(txtOpponent->text().trimmed()), std::move(options)};
+}
+
+QString TfrmMatch::runDialog()
+{
     if (!m_loaded)
         loadProfiles();
-    setWindowTitle(caption);
     const bool accepted = exec() == QDialog::Accepted;
-    storeControls(m_profiles[m_current]);
+    MatchProfile& profile = m_profiles[m_current];
+    storeControls(profile);
     if (!accepted)
         return {};
-    return m_profiles[m_current].optionsText(txtWild->text());
+    MatchProfile shown = profile;
+    shown.rated = m_rated->checkedId();
+    return shown.optionsText(txtWild->text());
+}
+
+// The title says whom the request goes to; only a plain handle can be challenged.
+void TfrmMatch::opponentChanged()
+{
+    const QString typed = txtOpponent->text().trimmed();
+    setWindowTitle(typed.isEmpty() ? QStringLiteral("Match")
+                                   : QStringLiteral("Match ") + typed);
+    btnOK->setEnabled(!typed.isEmpty() && CommandWord::handle(typed) == typed);
+}
+
+void TfrmMatch::setGuest(bool guest)
+{
+    m_guest = guest;
+    ratedChoices[MatchProfile::IsRated]->setEnabled(!guest);
+    if (guest)
+        ratedChoices[MatchProfile::IsUnrated]->setChecked(true);
+    else if (m_loaded)
+        ratedChoices[std::clamp(m_profiles[m_current].rated, 0, 1)]->setChecked(true);
 }
 
 void TfrmMatch::saveProfiles()
@@ -184,7 +237,8 @@ void TfrmMatch::saveProfiles()
 void TfrmMatch::showProfile(const MatchProfile& profile)
 {
     typeChoices[std::clamp(profile.type, 0, 3)]->setChecked(true);
-    ratedChoices[std::clamp(profile.rated, 0, 1)]->setChecked(true);
+    ratedChoices[m_guest ? int(MatchProfile::IsUnrated) : std::clamp(profile.rated, 0, 1)]
+        ->setChecked(true);
     colorChoices[std::clamp(profile.color, 0, 2)]->setChecked(true);
     txtWild->setText(profile.wild.isEmpty() ? QStringLiteral("Wild ") : profile.wild);
     txtAdditional->setText(profile.additional);
@@ -197,7 +251,8 @@ void TfrmMatch::showProfile(const MatchProfile& profile)
 void TfrmMatch::storeControls(MatchProfile& profile) const
 {
     profile.type = m_type->checkedId();
-    profile.rated = m_rated->checkedId();
+    if (!m_guest) // a guest's forced choice is not the profile's
+        profile.rated = m_rated->checkedId();
     profile.color = m_color->checkedId();
     profile.wild = txtWild->text();
     profile.additional = txtAdditional->text();

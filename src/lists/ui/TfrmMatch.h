@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -17,7 +18,8 @@ class QTabBar;
 
 // The match dialog: composes the options of a seek or a challenge from one of
 // nine named profiles on tabs along its bottom edge. The profiles are read on
-// the first Run and written back by saveProfiles at exit.
+// the first Run and written back by saveProfiles at exit. A challenge of a player
+// the user names (RunChallenge) shows the opponent field above the options.
 class TfrmMatch : public QDialog
 {
     Q_OBJECT
@@ -29,10 +31,23 @@ public:
 
     // Shows the dialog with this caption; the options text, or empty when cancelled.
     QString Run(const QString& caption);
+
+    struct Challenge
+    {
+        QString opponent; // a plain handle
+        QString options;  // empty when cancelled
+    };
+    // Asks for the player to challenge as well; OK waits for a valid handle.
+    Challenge RunChallenge();
+    // Guests cannot play rated games: the dialog then offers unrated games only and
+    // leaves the profiles' rated choice as it was.
+    void setGuest(bool guest);
     // Writes the nine profiles when they were read during the run; throws
     // SettingsWriteError when the file refuses.
     void saveProfiles();
 
+    QLabel* laOpponent;
+    QLineEdit* txtOpponent;
     QGroupBox* rgpType;
     std::array<QRadioButton*, 4> typeChoices{};
     QLineEdit* txtWild;
@@ -54,6 +69,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString runDialog();
+    void opponentChanged();
     void loadProfiles();
     void showProfile(const MatchProfile& profile);
     void storeControls(MatchProfile& profile) const;
@@ -63,6 +80,8 @@ private:
     void typeChosen();
 
     SettingsFile m_file;
+    QWidget* m_opponentRow;
+    bool m_guest = false;
     MatchProfiles m_profiles;
     bool m_loaded = false;
     int m_current = 0;
