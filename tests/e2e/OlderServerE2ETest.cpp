@@ -2,6 +2,7 @@
 #include "lists/ui/TfrmCmds.h"
 #include "lists/ui/TfrmGameList.h"
 #include "lists/ui/TfrmVars.h"
+#include "widgets/ElidedLabel.h"
 #include "shell/MainLists.h"
 #include "shell/TfrmMainChess.h"
 
@@ -121,7 +122,7 @@ void OlderServerE2ETest::infoButtonsFillTheirWindows()
 
     if (window == int(ListWindow::Vars)) {
         QCOMPARE(lists.varsWindow()->edHandle->text(), QStringLiteral("alice"));
-        QVERIFY(lists.varsWindow()->laInterface->text().contains(u"Tolvaris"));
+        QVERIFY(lists.varsWindow()->laInterface->fullText().contains(u"Tolvaris"));
     } else if (window == CommandsWindow) {
         const QString text = lists.commandsWindow()->reCmds->toPlainText();
         QVERIFY(text.contains(u"Statistics for alice"));
