@@ -1,5 +1,7 @@
 #include "games/BoardGame.h"
 
+#include <algorithm>
+
 BoardGame::Shown BoardGame::showRecord(const Style12Record& record, bool redisplay)
 {
     Shown shown;
@@ -42,7 +44,11 @@ BoardGame::Shown BoardGame::showRecord(const Style12Record& record, bool redispl
     if (record.Relation.value() == -3)
         return shown;
     if (!redisplay) {
+        const qint64 droppedBefore = m_moves.dropped();
         m_moves.record(record);
+        // A reviewed entry keeps its place when older ones drop from the front.
+        if (m_moves.dropped() > droppedBefore)
+            m_selected = std::max(0, m_selected - int(m_moves.dropped() - droppedBefore));
         shown.listChanged = true;
     }
     if (!m_reviewMode)

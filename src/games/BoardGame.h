@@ -88,6 +88,7 @@ public:
     bool clockPaused() const;
 
     const MoveList& moveList() const { return m_moves; }
+    void setMoveLimit(int plies) { m_moves.setLimit(plies); }
     int selectedItem() const { return m_selected; }
     void ClearMoveList();
 

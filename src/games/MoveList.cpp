@@ -6,6 +6,7 @@ void MoveList::clear()
 {
     m_items.clear();
     m_lastPly = 0;
+    m_dropped = 0;
 }
 
 void MoveList::record(const Style12Record& position)
@@ -16,6 +17,11 @@ void MoveList::record(const Style12Record& position)
             m_items.removeLast();
     }
     add(position);
+    if (m_items.size() > m_limit) {
+        const qsizetype excess = m_items.size() - m_limit;
+        m_items.remove(0, excess);
+        m_dropped += excess;
+    }
 }
 
 void MoveList::append(const Style12Record& position)

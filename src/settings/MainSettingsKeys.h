@@ -90,6 +90,8 @@ inline constexpr IntKey RatingsMax{Sought, QLatin1String("RatingsMax"), 2250};
 inline constexpr BoolKey ChatStayOnTop{Chat, QLatin1String("StayOnTop"), true};
 inline constexpr BoolKey ChatVisible{Chat, QLatin1String("Visible"), false};
 inline constexpr BoolKey BoardsStayOnTop{Boards, QLatin1String("StayOnTop"), true};
+// How many positions of a live or examined game a board's move list keeps.
+inline constexpr IntKey MaxPlies{Boards, QLatin1String("MaxPlies"), 2000};
 
 // Sections "Board0".."Board3": bounds of the separate board windows, cascading.
 inline constexpr int SeparateBoardCount = 4;

@@ -91,6 +91,7 @@ void visitKeys(Record& r, const Visit& visit)
     visit(RatingsMax, r.ratingsMax);
     visit(ChatStayOnTop, r.chatStayOnTop);
     visit(BoardsStayOnTop, r.boardsStayOnTop);
+    visit(MaxPlies, r.maxPlies);
 
     visit(IgnoreThanks, r.ignoreThanks);
     visit(BoardsSeperated, r.boardsSeperated);

@@ -53,6 +53,7 @@ struct MainSettingsRecord
     bool chatStayOnTop = MainSettings::ChatStayOnTop.byDefault;
     bool chatVisible = MainSettings::ChatVisible.byDefault;
     bool boardsStayOnTop = MainSettings::BoardsStayOnTop.byDefault;
+    qint32 maxPlies = MainSettings::MaxPlies.byDefault;
 
     // Sections "Board0".."Board3"
     std::array<MainSettings::Bounds, MainSettings::SeparateBoardCount> separateBoards{

@@ -226,6 +226,7 @@ ManagedBoard* MainBoards::createBoard(int slot)
     // The first window takes the stored choice, the others copy the first one's.
     const TfrmBoard* first = boardWindow(0);
     board->SetStayOnTop(first && slot > 0 ? first->stayOnTop() : m_window.m_record.boardsStayOnTop);
+    board->setMoveLimit(m_window.m_record.maxPlies);
     applyBoardSettings(board, slot > 0);
     BoardHooks& hooks = board->hooks;
     hooks.sendCommand = [this](const QString& text) { m_commands.sendCommand(text); };

@@ -65,7 +65,7 @@ private:
     bool separate() const;
     void applyBoardSettings(TfrmBoard* board, bool severalBoards) const;
     void wireMenus();
-    // "Boards in Seperate &Windows": the mode changes at the next start, after a confirmation.
+    // "Boards in Separate &Windows": the mode changes at the next start, after a confirmation.
     void askToSwitchBoardMode();
     void choosePromotion();
     void showSeparate(TfrmBoard* board, int slot);

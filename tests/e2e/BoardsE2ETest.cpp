@@ -423,8 +423,8 @@ void BoardsE2ETest::boardModeMenuAsksAndSwitchesAtTheNextStart()
         box->button(confirmed ? QMessageBox::Ok : QMessageBox::Cancel)->click();
     });
     item->trigger();
-    QCOMPARE(caption, QStringLiteral("Seperate Boards"));
-    QCOMPARE(question, QStringLiteral("This setting will require exiting Quodlin."));
+    QCOMPARE(caption, QStringLiteral("Separate Boards"));
+    QCOMPARE(question, QStringLiteral("This setting will require exiting Tolvaris."));
     QCOMPARE(item->isChecked(), separate); // the mode in use until the program ends
     QCOMPARE(mainWindow().isVisible(), !confirmed);
     if (!confirmed)

@@ -1,8 +1,10 @@
 #include "chat/ui/TerminalView.h"
+#include "games/ui/TfrmBoard.h"
 #include "session/ui/CommandInput.h"
 #include "settings/SettingsFile.h"
 #include "shell/TfrmMainChess.h"
 #include "support/HostileFicsServer.h"
+#include "support/Style12Lines.h"
 #include "support/ui/LoggedInWindow.h"
 
 #include <QElapsedTimer>
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void unendedCaptureStaysSmallAndResponsive();
     void markerInATellHidesNothing();
     void floodOfRepliesLeavesTheCommandLineWorking();
+    void endlessGameStaysSmall();
 
 private:
     bool logInTo(HostileFicsServer& server);
@@ -205,6 +208,42 @@ void HostileServerE2ETest::floodOfRepliesLeavesTheCommandLineWorking()
     qInfo("10 MB of unasked replies read in %lld ms; the slowest typed command took %lld ms",
           flood.elapsed(), slowest);
     QVERIFY2(slowest < 1000, "a typed command waited behind the replies");
+}
+
+// 40 MB of one observed game's positions, a game that never ends: the board keeps the
+// newest positions only, so the whole program stays small.
+void HostileServerE2ETest::endlessGameStaysSmall()
+{
+    HostileFicsServer server("GuestEVIL(U)");
+    QVERIFY(logInTo(server));
+    QVERIFY(resetPeakResident());
+    const auto positions = [](qint64 chunk) {
+        QByteArray lines;
+        for (int i = 0; lines.size() < 256 * 1024; ++i) {
+            Style12Line line;
+            const qint64 ply = chunk * 2000 + i;
+            line.moveNumber = int(ply / 2 + 1);
+            line.whitesMove = ply % 2 == 0;
+            line.prettyMove = line.whitesMove ? "Nf3" : "Nf6";
+            lines += line.text() + "\n\r";
+        }
+        return lines;
+    };
+    server.stream(positions, 160);
+    QTRY_VERIFY_WITH_TIMEOUT(server.bytesStreamed() > 4 * MiB, 60000);
+    const qint64 delay = typedCommandDelayMs(server, QStringLiteral("finger"));
+    QTRY_VERIFY_WITH_TIMEOUT(!server.streaming(), 170000);
+    const qint64 peak = peakResidentBytes();
+    qInfo("40 MB of one game's positions: peak %lld MB, a typed command took %lld ms",
+          peak / MiB, delay);
+    QVERIFY2(delay >= 0 && delay < 1000, "a typed command waited behind the positions");
+    QVERIFY2(peak < 120 * MiB, "the program grew past 120 MB");
+    // The game is on a board, with its newest positions.
+    const QList<TfrmBoard*> boards = window().findChildren<TfrmBoard*>();
+    QCOMPARE(boards.size(), 1);
+    const MoveList& moves = boards.first()->game().moveList();
+    QCOMPARE(moves.size(), MoveList::DefaultLimit);
+    QVERIFY(moves.dropped() > 100000);
 }
 
 QTEST_MAIN(HostileServerE2ETest)

@@ -124,8 +124,8 @@ void OlderServerE2ETest::infoButtonsFillTheirWindows()
         QCOMPARE(lists.varsWindow()->edHandle->text(), QStringLiteral("alice"));
         QVERIFY(lists.varsWindow()->laInterface->fullText().contains(u"Tolvaris"));
     } else if (window == CommandsWindow) {
-        const QString text = lists.commandsWindow()->reCmds->toPlainText();
-        QVERIFY(text.contains(u"Statistics for alice"));
+        // The Commands window takes its replies in at the screen's turn.
+        QTRY_VERIFY(lists.commandsWindow()->reCmds->toPlainText().contains(u"Statistics for alice"));
         QVERIFY(lists.gameList(ListWindow::History)->isVisible());
     } else {
         TfrmGameList* list = lists.gameList(ListWindow(window));

@@ -300,7 +300,8 @@ void ProgramStartTest::terminationSignalEndsWhileStartUpBoxIsOpen()
     QVERIFY2(process.waitForFinished(5000), "the program went on after the signal");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
-    QVERIFY2(!QFile::exists(dir.filePath("trace.txt")), "the main window was made");
+    // The main window was never shown, so its exit stored nothing.
+    QVERIFY2(!QFile::exists(dir.filePath("Default.ini")), "the main window was shown");
 }
 
 QTEST_GUILESS_MAIN(ProgramStartTest)

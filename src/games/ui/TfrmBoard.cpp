@@ -171,7 +171,11 @@ void TfrmBoard::buildMovePanel()
     column->addWidget(lstMoves, 1);
     column->addWidget(panBars);
     connect(lstMoves, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { apply(m_game.selectItem(lstMoves->row(item))); });
+            [this](QListWidgetItem* item) {
+                const int index = lstMoves->row(item) - moveRowOffset();
+                if (index >= 0)
+                    apply(m_game.selectItem(index));
+            });
 }
 
 void TfrmBoard::buildButtonColumn()
@@ -440,6 +444,14 @@ void TfrmBoard::showLastMove(const Style12Record& record)
 }
 
 // A hidden list (four docked boards hide theirs) catches up when it is shown again.
+// Row 0 is a marker while the list has dropped its oldest entries; the other rows hold
+// each entry's serial.
+int TfrmBoard::moveRowOffset() const
+{
+    return lstMoves->count() > 0 && lstMoves->item(0)->data(Qt::UserRole).toULongLong() == 0 ? 1
+                                                                                               : 0;
+}
+
 void TfrmBoard::syncMoveList()
 {
     if (!panMoves->isVisibleTo(this))
@@ -447,14 +459,21 @@ void TfrmBoard::syncMoveList()
     const MoveList& moves = m_game.moveList();
     const int size = moves.size();
     const QSignalBlocker blocker(lstMoves);
-    const int shown = lstMoves->count();
+    syncDroppedMarker(moves);
+    const int offset = moveRowOffset();
+    // Rows of entries dropped from the front go first.
+    const quint64 firstSerial = size > 0 ? moves.at(0).serial : 0;
+    while (lstMoves->count() > offset
+           && lstMoves->item(offset)->data(Qt::UserRole).toULongLong() < firstSerial)
+        delete lstMoves->takeItem(offset);
+    const int shown = lstMoves->count() - offset;
     // The rows agree with the list up to the first entry that changed (a takeback, a new
     // game, a loaded file); from there on they are replaced. Most often that is no row.
     int kept = std::min(shown, size);
-    while (kept > 0 && lstMoves->item(kept - 1)->data(Qt::UserRole).toULongLong() !=
+    while (kept > 0 && lstMoves->item(offset + kept - 1)->data(Qt::UserRole).toULongLong() !=
                            moves.at(kept - 1).serial)
         --kept;
-    while (lstMoves->count() > kept)
+    while (lstMoves->count() > offset + kept)
         delete lstMoves->takeItem(lstMoves->count() - 1);
     for (int i = kept; i < size; ++i) {
         auto* item = new QListWidgetItem(moves.at(i).text);
@@ -464,11 +483,31 @@ void TfrmBoard::syncMoveList()
     const int selected = m_game.selectedItem();
     if (selected < 0 || selected >= size)
         return;
-    const bool moved = selected != lstMoves->currentRow() || shown != size;
-    if (selected != lstMoves->currentRow())
-        lstMoves->setCurrentRow(selected);
+    const int row = offset + selected;
+    const bool moved = row != lstMoves->currentRow() || shown != size;
+    if (row != lstMoves->currentRow())
+        lstMoves->setCurrentRow(row);
     if (moved)
         lstMoves->scrollToItem(lstMoves->currentItem());
+}
+
+void TfrmBoard::syncDroppedMarker(const MoveList& moves)
+{
+    const bool marked = moveRowOffset() == 1;
+    if (moves.dropped() == 0) {
+        if (marked)
+            delete lstMoves->takeItem(0);
+        return;
+    }
+    const QString text = QStringLiteral("(%1 earlier moves not kept)").arg(moves.dropped());
+    if (!marked) {
+        auto* marker = new QListWidgetItem(text);
+        marker->setData(Qt::UserRole, quint64(0));
+        marker->setFlags(Qt::NoItemFlags);
+        lstMoves->insertItem(0, marker);
+    } else if (lstMoves->item(0)->text() != text) {
+        lstMoves->item(0)->setText(text);
+    }
 }
 
 InfoLine* TfrmBoard::clockLabel() const

@@ -56,6 +56,8 @@ public:
     // The "M" toggle: the player panel and the move list together.
     void setSidePanelsShown(bool value);
     void SetStayOnTop(bool value);
+    // How many positions of a live or examined game the move list keeps.
+    void setMoveLimit(int plies) { m_game.setMoveLimit(plies); }
     // A window of its own whose board is a strip (narrower than three quarters of its
     // height) widens until the board is as wide as tall: the bounds stored for it may be
     // the built-in ones, or those of a look with fewer panels.
@@ -131,6 +133,8 @@ private:
     void renderGrids(const Style12Record& record);
     void showLastMove(const Style12Record& record);
     void syncMoveList();
+    void syncDroppedMarker(const MoveList& moves);
+    int moveRowOffset() const;
     void showSidePanels();
     // Resizes a window of its own so that the board gets this width beside its panels.
     void fitWidthToBoard(int boardWidth);

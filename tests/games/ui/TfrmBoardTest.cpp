@@ -261,6 +261,37 @@ private Q_SLOTS:
             QCOMPARE(board.lstMoves->item(i)->text(), expected.at(i));
     }
 
+    // A game streamed past the board's limit: the list keeps the newest positions under a
+    // marker row that counts the others, follows the newest one, and a click on the marker
+    // selects nothing.
+    void anEndlessGameKeepsItsNewestMoves()
+    {
+        ShownBoard shown;
+        QVERIFY(shown.show());
+        TfrmBoard& board = shown.board;
+        board.setMoveLimit(10);
+        for (int ply = 0; ply < 25; ++ply) {
+            Style12Line line;
+            line.moveNumber = ply / 2 + 1;
+            line.whitesMove = ply % 2 == 0;
+            line.prettyMove = ply % 2 == 0 ? "Nf3" : "Nf6";
+            board.ShowRecord(line.record(), false);
+            if (ply % 7 == 0)
+                board.renderNow();
+        }
+        board.renderNow();
+        QCOMPARE(board.lstMoves->count(), 11);
+        QCOMPARE(board.lstMoves->item(0)->text(), QStringLiteral("(15 earlier moves not kept)"));
+        QCOMPARE(board.lstMoves->item(10)->text(), board.game().moveList().at(9).text);
+        QCOMPARE(board.lstMoves->item(1)->text(), board.game().moveList().at(0).text);
+        QCOMPARE(board.lstMoves->currentRow(), 10);
+        QTest::mouseClick(board.lstMoves->viewport(), Qt::LeftButton, {},
+                          board.lstMoves->visualItemRect(board.lstMoves->item(0)).center());
+        QCOMPARE(board.game().selectedItem(), 9);
+        board.lstMoves->itemClicked(board.lstMoves->item(1));
+        QCOMPARE(board.game().selectedItem(), 0);
+    }
+
     // A hidden move list (four docked boards hide theirs) is filled when it is shown:
     // every move that came meanwhile, in order, with the newest one selected.
     void aHiddenMoveListCatchesUpWhenShown()

@@ -170,7 +170,8 @@ void TfrmConnectTest::fieldsShowTheLastUsedEntry()
     QCOMPARE(form->txtHandle->text(), QStringLiteral("Bob"));
     QCOMPARE(form->txtPassword->text(), QStringLiteral("ab"));
     QCOMPARE(form->txtPassword->echoMode(), QLineEdit::Password);
-    QVERIFY(form->chkTimeseal->isChecked());
+    // The built-in entries start without the Time Seal helper, which few users have.
+    QVERIFY(!form->chkTimeseal->isChecked());
     QVERIFY(form->findChild<QRadioButton*>(QStringLiteral("rbICC"))->isChecked());
     QVERIFY(!form->findChild<QRadioButton*>(QStringLiteral("rbFICS"))->isChecked());
     QVERIFY(form->OKBtn->isEnabled());
@@ -380,7 +381,7 @@ void TfrmConnectTest::removingTheLastEntryLeavesNothingToConnectTo()
 void TfrmConnectTest::enablingTheProxyUnchecksTimeseal()
 {
     const auto form = dialog();
-    QVERIFY(form->chkTimeseal->isChecked());
+    form->chkTimeseal->setChecked(true);
     form->grpSocks->chkSockEnabled->setChecked(true);
     QVERIFY(!form->chkTimeseal->isChecked());
     form->grpSocks->chkSockEnabled->setChecked(false);
