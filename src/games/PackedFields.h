@@ -44,7 +44,8 @@ public:
         const int length = std::min<int>(text.size(), Capacity);
         m_length = static_cast<unsigned char>(length);
         std::memset(m_chars, 0, Capacity);
-        std::memcpy(m_chars, text.constData(), length);
+        if (length > 0) // an empty view may have no characters at all to copy from
+            std::memcpy(m_chars, text.constData(), length);
     }
 
 private:

@@ -13,9 +13,18 @@ constexpr qint32 ObservingExamined = -2;
 template <int Capacity>
 bool normalise(ShortText<Capacity>& text)
 {
-    if (text.lengthFits())
+    // Style 12 fields hold no spaces or control characters: a damaged file's (the padding
+    // behind a length beyond its field among them) are taken out, so that they reach
+    // neither the screen nor an exported PGN file.
+    const QByteArray value = text.value();
+    QByteArray kept;
+    for (const char c : value) {
+        if (quint8(c) > 0x20 && quint8(c) != 0x7F)
+            kept += c;
+    }
+    if (text.lengthFits() && kept.size() == value.size())
         return false;
-    text.setValue(text.value());
+    text.setValue(kept);
     return true;
 }
 

@@ -112,6 +112,9 @@ void QlGameFileTest::damagedRecordsAreRepaired_data()
     QTest::newRow("move number whose ply overflows") << 147 << QByteArray("\xff\xff\xff\x7f", 4);
     QTest::newRow("negative move number") << 147 << QByteArray("\xfe\xff\xff\xff", 4);
     QTest::newRow("side to move neither 0 nor 1") << 68 << QByteArray(1, char(9));
+    QTest::newRow("a NUL inside the pretty move") << 173 << QByteArray(1, '\0');
+    QTest::newRow("a control character in a name") << 78 << QByteArray(1, char(3));
+    QTest::newRow("a space in the move time") << 161 << QByteArray(1, ' ');
 }
 
 void QlGameFileTest::damagedRecordsAreRepaired()
@@ -136,6 +139,13 @@ void QlGameFileTest::damagedRecordsAreRepaired()
     QVERIFY(record.PrettyMove.value().size() <= 12);
     QVERIFY(record.WhitesMove <= 1);
     QVERIFY(record.PlyIndex() >= 0);
+    // Style 12 fields hold no spaces or control characters: none reaches a PGN file.
+    for (const QByteArray& text : {record.WhiteName.value(), record.BlackName.value(),
+                                   record.VerboseMove.value(), record.MoveTime.value(),
+                                   record.PrettyMove.value()}) {
+        for (const char c : text)
+            QVERIFY2(quint8(c) > 0x20 && quint8(c) != 0x7F, text.toHex().constData());
+    }
 }
 
 void QlGameFileTest::fileThatHoldsNoGameIsRefused_data()
