@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The real main window against servers that attack it: each test logs in to a
@@ -37,6 +38,15 @@ private Q_SLOTS:
 private:
     bool logInTo(HostileFicsServer& server);
     qint64 typedCommandDelayMs(HostileFicsServer& server, const QString& command);
+    struct Figures
+    {
+        qint64 peakBytes = -1;
+        qint64 typedDelayMs = -1; // a command typed while the attack goes on
+    };
+    // Streams the attack with the peak memory reset before it and a command typed once a
+    // tenth of it has gone out.
+    Figures streamAttack(HostileFicsServer& server, std::function<QByteArray(qint64)> chunk,
+                         qint64 chunks, qint64 totalBytes);
     TfrmMainChess& window() { return m_session->window(); }
 
     std::unique_ptr<LoggedInWindow> m_session;
@@ -122,6 +132,22 @@ void HostileServerE2ETest::sessionNameAddsNoCommand_data()
     QTest::newRow("carets behind the marks") << QByteArray("Evil^quit(U)");
 }
 
+HostileServerE2ETest::Figures HostileServerE2ETest::streamAttack(
+    HostileFicsServer& server, std::function<QByteArray(qint64)> chunk, qint64 chunks,
+    qint64 totalBytes)
+{
+    Figures figures;
+    if (!resetPeakResident())
+        return figures;
+    server.stream(std::move(chunk), chunks);
+    if (!QTest::qWaitFor([&] { return server.bytesStreamed() > totalBytes / 10; }, 60000))
+        return figures;
+    figures.typedDelayMs = typedCommandDelayMs(server, QStringLiteral("finger"));
+    if (QTest::qWaitFor([&] { return !server.streaming(); }, 170000))
+        figures.peakBytes = peakResidentBytes();
+    return figures;
+}
+
 // A server that names the session with commands in it: the name is no FICS handle, so
 // nothing built from it is sent, neither the login's own tell nor an auto-exec command
 // with the handle in it, and no word of it becomes a command of its own.
@@ -159,18 +185,14 @@ void HostileServerE2ETest::unendedCaptureStaysSmallAndResponsive()
     QVERIFY(logInTo(server));
     // The capture of the list on screen is the one that keeps its lines.
     window().tabSplitters->setCurrentIndex(3);
-    QVERIFY(resetPeakResident());
     server.write("capt%%3: Command not found.\n\r");
-    const qint64 chunks = 150;
-    server.stream(listRows, chunks);
-    QTRY_VERIFY_WITH_TIMEOUT(server.bytesStreamed() > 20 * MiB, 60000);
-    const qint64 delay = typedCommandDelayMs(server, QStringLiteral("finger"));
-    QTRY_VERIFY_WITH_TIMEOUT(!server.streaming(), 120000);
-    const qint64 peak = peakResidentBytes();
+    const Figures figures = streamAttack(server, listRows, 150, 150 * MiB);
+    const qint64 peak = figures.peakBytes;
+    const qint64 delay = figures.typedDelayMs;
     qInfo("150 MB of an unended list: peak %lld MB, a typed command took %lld ms",
           peak / MiB, delay);
     QVERIFY2(delay >= 0 && delay < 1000, "a typed command waited behind the flood");
-    QVERIFY2(peak < 150 * MiB, "the program grew past 150 MB");
+    QVERIFY2(peak > 0 && peak < 150 * MiB, "the program grew past 150 MB");
 }
 
 // Another user's tell that holds the capture marker starts no capture: the lines after
@@ -216,7 +238,6 @@ void HostileServerE2ETest::endlessGameStaysSmall()
 {
     HostileFicsServer server("GuestEVIL(U)");
     QVERIFY(logInTo(server));
-    QVERIFY(resetPeakResident());
     const auto positions = [](qint64 chunk) {
         QByteArray lines;
         for (int i = 0; lines.size() < 256 * 1024; ++i) {
@@ -229,15 +250,13 @@ void HostileServerE2ETest::endlessGameStaysSmall()
         }
         return lines;
     };
-    server.stream(positions, 160);
-    QTRY_VERIFY_WITH_TIMEOUT(server.bytesStreamed() > 4 * MiB, 60000);
-    const qint64 delay = typedCommandDelayMs(server, QStringLiteral("finger"));
-    QTRY_VERIFY_WITH_TIMEOUT(!server.streaming(), 170000);
-    const qint64 peak = peakResidentBytes();
+    const Figures figures = streamAttack(server, positions, 160, 40 * MiB);
+    const qint64 peak = figures.peakBytes;
+    const qint64 delay = figures.typedDelayMs;
     qInfo("40 MB of one game's positions: peak %lld MB, a typed command took %lld ms",
           peak / MiB, delay);
     QVERIFY2(delay >= 0 && delay < 1000, "a typed command waited behind the positions");
-    QVERIFY2(peak < 120 * MiB, "the program grew past 120 MB");
+    QVERIFY2(peak > 0 && peak < 120 * MiB, "the program grew past 120 MB");
     // The game is on a board, with its newest positions.
     const QList<TfrmBoard*> boards = window().findChildren<TfrmBoard*>();
     QCOMPARE(boards.size(), 1);
