@@ -51,10 +51,15 @@ TfrmChat* FilteredChats::open(const ChatForms::Form& form)
         ScreenAreas::placeStored(*window, form.bounds.x(), form.bounds.y(), form.bounds.width(),
                                  form.bounds.height());
     m_windows.append(window);
-    m_router.addFiltered(window);
-    connect(window, &QObject::destroyed, this, [this, window] {
-        m_router.removeFiltered(window);
-        m_windows.removeAll(nullptr);
+    ChatTarget* target = window;
+    m_router.addFiltered(target);
+    // At destroyed() the window is only a QObject any more: the router forgets the target it
+    // was given, and the list drops the pointer once it reads null, a turn later.
+    connect(window, &QObject::destroyed, this, [this, target] {
+        m_router.removeFiltered(target);
+        QMetaObject::invokeMethod(
+            this, [this] { m_windows.removeIf([](const auto& known) { return known.isNull(); }); },
+            Qt::QueuedConnection);
     });
     window->show();
     return window;

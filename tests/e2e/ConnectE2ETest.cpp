@@ -206,7 +206,11 @@ void ConnectE2ETest::wrongPasswordIsAnsweredWithGuestNames()
     QCOMPARE(lines.mid(0, 2), (QList<QByteArray>{"alice", "wrong"}));
     QVERIFY2(lines[2].startsWith("Tol"), lines[2].constData());
     QVERIFY(m_session->waitForLogin(lines[2]));
-    QCOMPARE(lines[3], QByteArray());
+    // The guest offer's empty answer follows the name; the list above may have been read
+    // before it came.
+    const QList<QByteArray> loggedIn = server().receivedLines();
+    QVERIFY(loggedIn.size() > 3);
+    QCOMPARE(loggedIn[3], QByteArray());
     QTRY_VERIFY(mainWindow().memTerminal->toPlainText().contains("**** Invalid password! ****"));
 }
 

@@ -55,6 +55,12 @@ private:
 namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps freed memory aside and shadows all of it: sizes mean nothing there.
+constexpr bool SizesCount = false;
+#else
+constexpr bool SizesCount = true;
+#endif
 const QByteArray SetUpDone = "Set seek 0";
 
 // The peak resident size of this process since the last reset, in bytes.
@@ -192,7 +198,7 @@ void HostileServerE2ETest::unendedCaptureStaysSmallAndResponsive()
     qInfo("150 MB of an unended list: peak %lld MB, a typed command took %lld ms",
           peak / MiB, delay);
     QVERIFY2(delay >= 0 && delay < 1000, "a typed command waited behind the flood");
-    QVERIFY2(peak > 0 && peak < 150 * MiB, "the program grew past 150 MB");
+    QVERIFY2(peak > 0 && (peak < 150 * MiB || !SizesCount), "the program grew past 150 MB");
 }
 
 // Another user's tell that holds the capture marker starts no capture: the lines after
@@ -256,7 +262,7 @@ void HostileServerE2ETest::endlessGameStaysSmall()
     qInfo("40 MB of one game's positions: peak %lld MB, a typed command took %lld ms",
           peak / MiB, delay);
     QVERIFY2(delay >= 0 && delay < 1000, "a typed command waited behind the positions");
-    QVERIFY2(peak > 0 && peak < 120 * MiB, "the program grew past 120 MB");
+    QVERIFY2(peak > 0 && (peak < 120 * MiB || !SizesCount), "the program grew past 120 MB");
     // The game is on a board, with its newest positions.
     const QList<TfrmBoard*> boards = window().findChildren<TfrmBoard*>();
     QCOMPARE(boards.size(), 1);
