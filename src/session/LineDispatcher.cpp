@@ -108,9 +108,13 @@ bool LineDispatcher::act(LineClass lineClass, LineAssembler& assembler)
         const int game = ServerText::numberAfter(line, GameWord);
         const QString number = CommandWord::liveGame(game);
         if (number.isEmpty()) {
-            m_receivers.commands.noteRefused(QStringLiteral("No game of the partner observed, "
-                                                            "the server named no game number: ") +
-                                             QString::fromLatin1(line));
+            // "Your partner is not playing a game." names none; only a number no game can
+            // have is worth a line in the log.
+            if (game != -1)
+                m_receivers.commands.noteRefused(
+                    QStringLiteral("No game of the partner observed, the server named no game "
+                                   "number: ") +
+                    QString::fromLatin1(line));
             return false;
         }
         m_receivers.commands.sendLiteral(QStringLiteral("Observe ") + number);
