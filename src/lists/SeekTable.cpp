@@ -1,9 +1,13 @@
 #include "lists/SeekTable.h"
 
+#include "session/ServerText.h"
+
 #include <array>
 #include <optional>
 
 namespace {
+
+using ServerText::isDigit;
 
 enum class Column { Number, Rating, Name, Time, Increment, Rated, Type };
 constexpr int ColumnCount = 7;
@@ -17,11 +21,6 @@ constexpr std::array<Column, ColumnCount> IccOrder{Column::Number, Column::Ratin
 
 // The largest value taken from a column; longer digit runs do not fit.
 constexpr int MaxDigits = 9;
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 std::optional<int> wholeNumber(const QByteArray& word)
 {

@@ -1,11 +1,10 @@
 #include "session/CommandWord.h"
 
+#include "session/ServerText.h"
+
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using ServerText::isDigit;
 
 bool isLetter(char c)
 {

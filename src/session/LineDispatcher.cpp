@@ -13,10 +13,7 @@
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using ServerText::isDigit;
 
 QByteArray bytes(QByteArrayView view)
 {

@@ -1,10 +1,13 @@
 #include "session/PlainRequest.h"
 
 #include "session/BlockReplyRouter.h"
+#include "session/ServerText.h"
 
 #include <QRegularExpression>
 
 namespace {
+
+using ServerText::isDigit;
 
 const QString BlockOn = QStringLiteral("iset block 1");
 const QString BlockOff = QStringLiteral("999 iset block 0");
@@ -60,11 +63,6 @@ QStringList plainPieces(const QString& piece)
     const QString marker = QString::fromLatin1(PlainRequest::MarkerWord.toByteArray()) +
                            match.captured(1) + QString::fromLatin1(code);
     return {marker, plainWord + match.captured(3)};
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 } // namespace

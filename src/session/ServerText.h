@@ -26,6 +26,11 @@ qsizetype find(QByteArrayView haystack, QByteArrayView needle);
 // everywhere else (trace, log, commands).
 QString decode(QByteArrayView bytes);
 
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 inline char upperAscii(char c)
 {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
