@@ -47,6 +47,9 @@ private:
     // tenth of it has gone out.
     Figures streamAttack(HostileFicsServer& server, std::function<QByteArray(qint64)> chunk,
                          qint64 chunks, qint64 totalBytes);
+    // Reports the figures of an attack and checks them: the typed command within a second,
+    // the peak below maxBytes.
+    static void verifyFigures(const Figures& figures, const char* attack, qint64 maxBytes);
     TfrmMainChess& window() { return m_session->window(); }
 
     std::unique_ptr<LoggedInWindow> m_session;
@@ -154,6 +157,17 @@ HostileServerE2ETest::Figures HostileServerE2ETest::streamAttack(
     return figures;
 }
 
+void HostileServerE2ETest::verifyFigures(const Figures& figures, const char* attack,
+                                         qint64 maxBytes)
+{
+    qInfo("%s: peak %lld MB, a typed command took %lld ms", attack, figures.peakBytes / MiB,
+          figures.typedDelayMs);
+    QVERIFY2(figures.typedDelayMs >= 0 && figures.typedDelayMs < 1000,
+             "a typed command waited behind the attack");
+    QVERIFY2(figures.peakBytes > 0 && (figures.peakBytes < maxBytes || !SizesCount),
+             "the program grew past its bound");
+}
+
 // A server that names the session with commands in it: the name is no FICS handle, so
 // nothing built from it is sent, neither the login's own tell nor an auto-exec command
 // with the handle in it, and no word of it becomes a command of its own.
@@ -192,13 +206,8 @@ void HostileServerE2ETest::unendedCaptureStaysSmallAndResponsive()
     // The capture of the list on screen is the one that keeps its lines.
     window().tabSplitters->setCurrentIndex(3);
     server.write("capt%%3: Command not found.\n\r");
-    const Figures figures = streamAttack(server, listRows, 150, 150 * MiB);
-    const qint64 peak = figures.peakBytes;
-    const qint64 delay = figures.typedDelayMs;
-    qInfo("150 MB of an unended list: peak %lld MB, a typed command took %lld ms",
-          peak / MiB, delay);
-    QVERIFY2(delay >= 0 && delay < 1000, "a typed command waited behind the flood");
-    QVERIFY2(peak > 0 && (peak < 150 * MiB || !SizesCount), "the program grew past 150 MB");
+    verifyFigures(streamAttack(server, listRows, 150, 150 * MiB), "150 MB of an unended list",
+                  150 * MiB);
 }
 
 // Another user's tell that holds the capture marker starts no capture: the lines after
@@ -256,13 +265,10 @@ void HostileServerE2ETest::endlessGameStaysSmall()
         }
         return lines;
     };
-    const Figures figures = streamAttack(server, positions, 160, 40 * MiB);
-    const qint64 peak = figures.peakBytes;
-    const qint64 delay = figures.typedDelayMs;
-    qInfo("40 MB of one game's positions: peak %lld MB, a typed command took %lld ms",
-          peak / MiB, delay);
-    QVERIFY2(delay >= 0 && delay < 1000, "a typed command waited behind the positions");
-    QVERIFY2(peak > 0 && (peak < 120 * MiB || !SizesCount), "the program grew past 120 MB");
+    verifyFigures(streamAttack(server, positions, 160, 40 * MiB),
+                  "40 MB of one game's positions", 120 * MiB);
+    if (QTest::currentTestFailed())
+        return;
     // The game is on a board, with its newest positions.
     const QList<TfrmBoard*> boards = window().findChildren<TfrmBoard*>();
     QCOMPARE(boards.size(), 1);
